@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace lumeth {
+
+// A request under way. It ends exactly once: with finished(body) or with failed(reason); whatever
+// is reported after that is ignored. Whoever starts the request owns the object (as its parent) and
+// may delete it once it has ended; listeners must not keep it.
+class PendingRequest : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PendingRequest)
+
+public:
+    explicit PendingRequest(QObject* parent = nullptr);
+
+    [[nodiscard]] bool isEnded() const { return m_ended; }
+
+    void finish(const QString& body);
+    void fail(const QString& reason);
+
+signals:
+    void finished(const QString& body);
+    void failed(const QString& reason);
+
+private:
+    bool m_ended = false;
+};
+
+} // namespace lumeth
