@@ -26,8 +26,7 @@ private slots:
     void applySetsOnlyTheGivenFlags();
 };
 
-void tst_DeviceInfo::classifyDpi_data()
-{
+void tst_DeviceInfo::classifyDpi_data() {
     QTest::addColumn<double>("dpi");
     QTest::addColumn<int>("densityClass");
 
@@ -41,15 +40,13 @@ void tst_DeviceInfo::classifyDpi_data()
     QTest::newRow("very dense screen") << 640.0 << 480;
 }
 
-void tst_DeviceInfo::classifyDpi()
-{
+void tst_DeviceInfo::classifyDpi() {
     QFETCH(double, dpi);
     QFETCH(int, densityClass);
     QCOMPARE(DeviceInfo::classifyDpi(dpi), densityClass);
 }
 
-void tst_DeviceInfo::overridesAreReadAtEachCall()
-{
+void tst_DeviceInfo::overridesAreReadAtEachCall() {
     DeviceInfo::setDensityOverride(160);
     DeviceInfo::setApplicationSizeOverride(QSize(320, 480));
     QCOMPARE(DeviceInfo::densityClass(), 160);
@@ -72,8 +69,7 @@ void tst_DeviceInfo::overridesAreReadAtEachCall()
     QVERIFY(platformClass == 160 || platformClass == 240 || platformClass == 320 || platformClass == 480);
 }
 
-void tst_DeviceInfo::applicationSizeFollowsTheApplicationWidget()
-{
+void tst_DeviceInfo::applicationSizeFollowsTheApplicationWidget() {
     QWidget application;
     application.resize(480, 800);
     DeviceInfo::setApplicationWidget(&application);
@@ -87,8 +83,7 @@ void tst_DeviceInfo::applicationSizeFollowsTheApplicationWidget()
     DeviceInfo::setApplicationWidget(nullptr);
 }
 
-void tst_DeviceInfo::scopedOverrideRestoresThePreviousOnes()
-{
+void tst_DeviceInfo::scopedOverrideRestoresThePreviousOnes() {
     DeviceInfo::setDensityOverride(240);
     DeviceInfo::setApplicationSizeOverride(QSize(480, 800));
     {
@@ -108,8 +103,7 @@ void tst_DeviceInfo::scopedOverrideRestoresThePreviousOnes()
     QVERIFY(!DeviceInfo::runtimeVersionOverride());
 }
 
-void tst_DeviceInfo::isIOS_data()
-{
+void tst_DeviceInfo::isIOS_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("ios");
 
@@ -120,16 +114,14 @@ void tst_DeviceInfo::isIOS_data()
     QTest::newRow("not at the start") << "X IOS" << false;
 }
 
-void tst_DeviceInfo::isIOS()
-{
+void tst_DeviceInfo::isIOS() {
     QFETCH(QString, version);
     QFETCH(bool, ios);
     ScopedDeviceOverride device(std::nullopt, std::nullopt, version);
     QCOMPARE(DeviceInfo::isIOS(), ios);
 }
 
-void tst_DeviceInfo::parse_data()
-{
+void tst_DeviceInfo::parse_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("density");
     QTest::addColumn<QSize>("size");
@@ -142,21 +134,20 @@ void tst_DeviceInfo::parse_data()
     QTest::newRow("all three, separate values")
         << QStringList{"lumeth", "--density", "240", "--size", "480x800", "--os", "IOS 17.2"} << 240
         << QSize(480, 800) << "IOS 17.2" << QStringList{"lumeth"} << 0;
-    QTest::newRow("all three, with equals")
-        << QStringList{"--density=160", "--size=320X480", "--os=AND 14"} << 160 << QSize(320, 480) << "AND 14"
-        << none << 0;
+    QTest::newRow("all three, with equals") << QStringList{"--density=160", "--size=320X480", "--os=AND 14"}
+                                            << 160 << QSize(320, 480) << "AND 14" << none << 0;
     QTest::newRow("other arguments kept in order")
         << QStringList{"-x", "--density", "320", "file", "--verbose"} << 320 << QSize() << QString()
         << QStringList{"-x", "file", "--verbose"} << 0;
-    QTest::newRow("any positive class") << QStringList{"--density", "120"} << 120 << QSize() << QString()
-                                        << none << 0;
+    QTest::newRow("any positive class")
+        << QStringList{"--density", "120"} << 120 << QSize() << QString() << none << 0;
     QTest::newRow("density zero") << QStringList{"--density", "0"} << 0 << QSize() << QString() << none << 1;
     QTest::newRow("density not a number")
         << QStringList{"--density", "hdpi"} << 0 << QSize() << QString() << none << 1;
-    QTest::newRow("density without value") << QStringList{"--density"} << 0 << QSize() << QString() << none
-                                           << 1;
-    QTest::newRow("size without height") << QStringList{"--size", "480"} << 0 << QSize() << QString() << none
-                                         << 1;
+    QTest::newRow("density without value")
+        << QStringList{"--density"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size without height")
+        << QStringList{"--size", "480"} << 0 << QSize() << QString() << none << 1;
     QTest::newRow("size zero wide") << QStringList{"--size=0x800"} << 0 << QSize() << QString() << none << 1;
     QTest::newRow("size with junk") << QStringList{"--size", "480x800px"} << 0 << QSize() << QString() << none
                                     << 1;
@@ -165,8 +156,7 @@ void tst_DeviceInfo::parse_data()
         << QStringList{"--size", "big", "--density", "480"} << 480 << QSize() << QString() << none << 1;
 }
 
-void tst_DeviceInfo::parse()
-{
+void tst_DeviceInfo::parse() {
     QFETCH(QStringList, arguments);
     QFETCH(int, density);
     QFETCH(QSize, size);
@@ -183,8 +173,7 @@ void tst_DeviceInfo::parse()
     QCOMPARE(parsed.isValid(), errors == 0);
 }
 
-void tst_DeviceInfo::applySetsOnlyTheGivenFlags()
-{
+void tst_DeviceInfo::applySetsOnlyTheGivenFlags() {
     DeviceInfo::setApplicationSizeOverride(QSize(600, 1024));
     DeviceArguments::parse({"--density", "320", "--os", "IOS 16"}).apply();
     QCOMPARE(DeviceInfo::densityClass(), 320);

@@ -31,43 +31,63 @@ private:
     std::unique_ptr<StyleManager> m_sheet;
 };
 
-void tst_StyleManager::init()
-{
+void tst_StyleManager::init() {
     m_sheet = std::make_unique<StyleManager>();
     m_sheet->declare("global", {{"color", QColor(0x111111)}, {"fontSize", 10}, {"fontFamily", "Open Sans"}});
     m_sheet->declare("Callout", {{"color", QColor(0x222222)}, {"backgroundAlpha", 0.5}});
-    m_sheet->declare(".actionIconBtn", {{"color", QColor(0x333333)}, {"fontSize", 12}, {"icon", "plain.png"}});
+    m_sheet->declare(".actionIconBtn",
+                     {{"color", QColor(0x333333)}, {"fontSize", 12}, {"icon", "plain.png"}});
     m_sheet->declare(".difficultyLowBtn", {{"color", QColor(0x444444)}, {"icon", "low.png"}});
 }
 
-void tst_StyleManager::lookUp_data()
-{
+void tst_StyleManager::lookUp_data() {
     QTest::addColumn<QString>("styleName");
     QTest::addColumn<QString>("typeSelector");
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("class over global") << "actionIconBtn" << "" << "color" << QVariant(QColor(0x333333));
-    QTest::newRow("later class wins") << "actionIconBtn difficultyLowBtn" << "" << "icon" << QVariant("low.png");
-    QTest::newRow("order decides, not the sheet")
-        << "difficultyLowBtn actionIconBtn" << "" << "icon" << QVariant("plain.png");
-    QTest::newRow("earlier class fills what the later lacks")
-        << "actionIconBtn difficultyLowBtn" << "" << "fontSize" << QVariant(12);
-    QTest::newRow("global fills what no class has")
-        << "actionIconBtn difficultyLowBtn" << "" << "fontFamily" << QVariant("Open Sans");
-    QTest::newRow("type over global") << "" << "Callout" << "color" << QVariant(QColor(0x222222));
-    QTest::newRow("class over type") << "actionIconBtn" << "Callout" << "color" << QVariant(QColor(0x333333));
-    QTest::newRow("type fills what the class lacks")
-        << "actionIconBtn" << "Callout" << "backgroundAlpha" << QVariant(0.5);
-    QTest::newRow("unknown class falls through") << "noSuchClass" << "" << "color" << QVariant(QColor(0x111111));
-    QTest::newRow("extra spaces") << "  actionIconBtn   difficultyLowBtn " << "" << "icon" << QVariant("low.png");
-    QTest::newRow("dotted name") << ".difficultyLowBtn" << "" << "icon" << QVariant("low.png");
-    QTest::newRow("undeclared property") << "actionIconBtn" << "" << "iconDown" << QVariant();
-    QTest::newRow("no name, no type") << "" << "" << "fontSize" << QVariant(10);
+    QTest::newRow("class over global") << "actionIconBtn"
+                                       << ""
+                                       << "color" << QVariant(QColor(0x333333));
+    QTest::newRow("later class wins") << "actionIconBtn difficultyLowBtn"
+                                      << ""
+                                      << "icon" << QVariant("low.png");
+    QTest::newRow("order decides, not the sheet") << "difficultyLowBtn actionIconBtn"
+                                                  << ""
+                                                  << "icon" << QVariant("plain.png");
+    QTest::newRow("earlier class fills what the later lacks") << "actionIconBtn difficultyLowBtn"
+                                                              << ""
+                                                              << "fontSize" << QVariant(12);
+    QTest::newRow("global fills what no class has") << "actionIconBtn difficultyLowBtn"
+                                                    << ""
+                                                    << "fontFamily" << QVariant("Open Sans");
+    QTest::newRow("type over global") << ""
+                                      << "Callout"
+                                      << "color" << QVariant(QColor(0x222222));
+    QTest::newRow("class over type") << "actionIconBtn"
+                                     << "Callout"
+                                     << "color" << QVariant(QColor(0x333333));
+    QTest::newRow("type fills what the class lacks") << "actionIconBtn"
+                                                     << "Callout"
+                                                     << "backgroundAlpha" << QVariant(0.5);
+    QTest::newRow("unknown class falls through") << "noSuchClass"
+                                                 << ""
+                                                 << "color" << QVariant(QColor(0x111111));
+    QTest::newRow("extra spaces") << "  actionIconBtn   difficultyLowBtn "
+                                  << ""
+                                  << "icon" << QVariant("low.png");
+    QTest::newRow("dotted name") << ".difficultyLowBtn"
+                                 << ""
+                                 << "icon" << QVariant("low.png");
+    QTest::newRow("undeclared property") << "actionIconBtn"
+                                         << ""
+                                         << "iconDown" << QVariant();
+    QTest::newRow("no name, no type") << ""
+                                      << ""
+                                      << "fontSize" << QVariant(10);
 }
 
-void tst_StyleManager::lookUp()
-{
+void tst_StyleManager::lookUp() {
     QFETCH(QString, styleName);
     QFETCH(QString, typeSelector);
     QFETCH(QString, property);
@@ -79,8 +99,7 @@ void tst_StyleManager::lookUp()
     QCOMPARE(client.isDefined(property), expected.isValid());
 }
 
-void tst_StyleManager::colours_data()
-{
+void tst_StyleManager::colours_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<uint>("rgb");
     QTest::addColumn<bool>("readable");
@@ -96,8 +115,7 @@ void tst_StyleManager::colours_data()
     QTest::newRow("a number is no colour") << QVariant(0.5) << 0u << false;
 }
 
-void tst_StyleManager::colours()
-{
+void tst_StyleManager::colours() {
     QFETCH(QVariant, value);
     QFETCH(uint, rgb);
     QFETCH(bool, readable);
@@ -106,8 +124,7 @@ void tst_StyleManager::colours()
     QCOMPARE(StyleValue::toColor(value).has_value(), readable);
 }
 
-void tst_StyleManager::colourLists_data()
-{
+void tst_StyleManager::colourLists_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QList<uint>>("rgbs");
 
@@ -115,14 +132,13 @@ void tst_StyleManager::colourLists_data()
                                        << QList<uint>{0xFFFFFF, 0x191919, 0x1F3F73};
     QTest::newRow("string list") << QVariant(QStringList{"#F4F4F4", "black"}) << QList<uint>{0xF4F4F4, 0};
     QTest::newRow("single colour is a list of one") << QVariant(0xDFDFDF) << QList<uint>{0xDFDFDF};
-    QTest::newRow("unreadable entries skipped") << QVariant(QVariantList{"nonsense", "red"})
-                                                << QList<uint>{0xFF0000};
+    QTest::newRow("unreadable entries skipped")
+        << QVariant(QVariantList{"nonsense", "red"}) << QList<uint>{0xFF0000};
     QTest::newRow("empty list") << QVariant(QVariantList{}) << QList<uint>{};
     QTest::newRow("undeclared") << QVariant() << QList<uint>{};
 }
 
-void tst_StyleManager::colourLists()
-{
+void tst_StyleManager::colourLists() {
     QFETCH(QVariant, value);
     QFETCH(QList<uint>, rgbs);
 
@@ -132,10 +148,11 @@ void tst_StyleManager::colourLists()
     QCOMPARE(read, rgbs);
 }
 
-void tst_StyleManager::fontFromDeclarations()
-{
-    m_sheet->declare(".headerSubTitle", {{"fontFamily", "Lato"}, {"fontSize", 19.6}, {"fontWeight", "light"}});
-    m_sheet->declare(".headerTitle", {{"fontFamily", "Lato"}, {"fontWeight", "bold"}, {"fontStyle", "italic"}});
+void tst_StyleManager::fontFromDeclarations() {
+    m_sheet->declare(".headerSubTitle",
+                     {{"fontFamily", "Lato"}, {"fontSize", 19.6}, {"fontWeight", "light"}});
+    m_sheet->declare(".headerTitle",
+                     {{"fontFamily", "Lato"}, {"fontWeight", "bold"}, {"fontStyle", "italic"}});
 
     const QFont subtitle = StyleClient("headerSubTitle", nullptr, {}, m_sheet.get()).font();
     QCOMPARE(subtitle.families(), QStringList{"Lato"});
@@ -149,8 +166,7 @@ void tst_StyleManager::fontFromDeclarations()
     QVERIFY(title.italic());
 }
 
-void tst_StyleManager::clientsHearChangesOfTheirSelectorsOnly()
-{
+void tst_StyleManager::clientsHearChangesOfTheirSelectorsOnly() {
     StyleClient client("actionIconBtn difficultyLowBtn", nullptr, "Callout", m_sheet.get());
     QSignalSpy heard(&client, &StyleClient::styleChanged);
 
@@ -180,8 +196,7 @@ void tst_StyleManager::clientsHearChangesOfTheirSelectorsOnly()
     QCOMPARE(client.text("icon"), QStringLiteral("high.png"));
 }
 
-void tst_StyleManager::controlsMadeBeforeAndAfterSeeAChange()
-{
+void tst_StyleManager::controlsMadeBeforeAndAfterSeeAChange() {
     StyleClient before("actionIconBtn", nullptr, {}, m_sheet.get());
     double shownBefore = before.number("fontSize");
     connect(&before, &StyleClient::styleChanged, this, [&] { shownBefore = before.number("fontSize"); });
@@ -194,8 +209,7 @@ void tst_StyleManager::controlsMadeBeforeAndAfterSeeAChange()
     QCOMPARE(StyleClient("difficultyLowBtn", nullptr, {}, m_sheet.get()).number("fontSize"), 10.0);
 }
 
-void tst_StyleManager::clearDropsEveryDeclaration()
-{
+void tst_StyleManager::clearDropsEveryDeclaration() {
     StyleClient client("actionIconBtn", nullptr, {}, m_sheet.get());
     QSignalSpy heard(&client, &StyleClient::styleChanged);
     m_sheet->clear();
