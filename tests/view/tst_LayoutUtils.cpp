@@ -29,6 +29,26 @@ constexpr Device k480{"480", 480, 1080};
 constexpr Device k120{"class 120", 120, 240};
 constexpr Device k640{"class 640", 640, 1440};
 
+// Stands in for the edition constants: every bitmap getter names itself.
+struct EditionBitmaps {
+    QString HOME_BTN_UPSKIN_160() const { return "HOME_BTN_UPSKIN_160"; }
+    QString HOME_BTN_UPSKIN_240() const { return "HOME_BTN_UPSKIN_240"; }
+    QString HOME_BTN_UPSKIN_320() const { return "HOME_BTN_UPSKIN_320"; }
+    QString HOME_BTN_UPSKIN_480() const { return "HOME_BTN_UPSKIN_480"; }
+    QString HOME_BTN_DOWNSKIN_160() const { return "HOME_BTN_DOWNSKIN_160"; }
+    QString HOME_BTN_DOWNSKIN_240() const { return "HOME_BTN_DOWNSKIN_240"; }
+    QString HOME_BTN_DOWNSKIN_320() const { return "HOME_BTN_DOWNSKIN_320"; }
+    QString HOME_BTN_DOWNSKIN_480() const { return "HOME_BTN_DOWNSKIN_480"; }
+    QString ICON_DRUVEL_HEADER_160() const { return "ICON_DRUVEL_HEADER_160"; }
+    QString ICON_DRUVEL_HEADER_240() const { return "ICON_DRUVEL_HEADER_240"; }
+    QString ICON_DRUVEL_HEADER_320() const { return "ICON_DRUVEL_HEADER_320"; }
+    QString ICON_DRUVEL_HEADER_480() const { return "ICON_DRUVEL_HEADER_480"; }
+    QString BANNER_480X80() const { return "BANNER_480X80"; }
+    QString BANNER_600X60() const { return "BANNER_600X60"; }
+    QString BANNER_640X120() const { return "BANNER_640X120"; }
+    QString BANNER_800X60() const { return "BANNER_800X60"; }
+};
+
 void addDeviceColumns() {
     QTest::addColumn<int>("density");
     QTest::addColumn<int>("width");
@@ -47,6 +67,8 @@ private slots:
     void fixedLengths();
     void optionsButtonImages_data();
     void optionsButtonImages();
+    void editionImages_data();
+    void editionImages();
     void adjustToCurrentDPI_data();
     void adjustToCurrentDPI();
     void startBtnWidth_data();
@@ -153,6 +175,26 @@ void tst_LayoutUtils::optionsButtonImages() {
     QFETCH(QString, down);
     QCOMPARE(LayoutUtils::getOptionsBtnUpSkin(), up);
     QCOMPARE(LayoutUtils::getOptionsBtnDownSkin(), down);
+}
+
+void tst_LayoutUtils::editionImages_data() {
+    addDeviceColumns();
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("old phone") << 160 << 320 << "160";
+    QTest::newRow("160") << 160 << 480 << "160";
+    QTest::newRow("240") << 240 << 480 << "240";
+    QTest::newRow("320") << 320 << 720 << "320";
+    QTest::newRow("480") << 480 << 1080 << "480";
+    QTest::newRow("class 120 takes 240") << 120 << 240 << "240";
+}
+
+void tst_LayoutUtils::editionImages() {
+    QFETCH(QString, suffix);
+    const EditionBitmaps constants;
+    QCOMPARE(LayoutUtils::getHomeBtnUpSkin(constants), "HOME_BTN_UPSKIN_" + suffix);
+    QCOMPARE(LayoutUtils::getHomeBtnDownSkin(constants), "HOME_BTN_DOWNSKIN_" + suffix);
+    QCOMPARE(LayoutUtils::getDruvelHeaderIcon(constants), "ICON_DRUVEL_HEADER_" + suffix);
 }
 
 void tst_LayoutUtils::adjustToCurrentDPI_data() {
@@ -334,27 +376,31 @@ void tst_LayoutUtils::banner_data() {
     QTest::addColumn<double>("w");
     QTest::addColumn<int>("slot");
     QTest::addColumn<LayoutUtils::Banner>("banner");
+    QTest::addColumn<QString>("image");
 
     using B = LayoutUtils::Banner;
-    QTest::newRow("160, 320") << 160 << 320 << 320.0 << 160 << B::Banner640x120;
-    QTest::newRow("160, 321") << 160 << 480 << 321.0 << 160 << B::Banner600x60;
-    QTest::newRow("160, 767") << 160 << 480 << 767.0 << 160 << B::Banner600x60;
-    QTest::newRow("160, 768") << 160 << 480 << 768.0 << 160 << B::Banner800x60;
-    QTest::newRow("320, 768") << 320 << 720 << 768.0 << 320 << B::Banner640x120;
-    QTest::newRow("320, 769") << 320 << 720 << 769.0 << 320 << B::Banner800x60;
-    QTest::newRow("480, any width") << 480 << 1080 << 2000.0 << 480 << B::Banner640x120;
-    QTest::newRow("240, 799") << 240 << 480 << 799.0 << 240 << B::Banner480x80;
-    QTest::newRow("240, 800") << 240 << 480 << 800.0 << 240 << B::Banner800x60;
-    QTest::newRow("class 640 in the 240 slot") << 640 << 1440 << 799.0 << 240 << B::Banner480x80;
+    QTest::newRow("160, 320") << 160 << 320 << 320.0 << 160 << B::Banner640x120 << "BANNER_640X120";
+    QTest::newRow("160, 321") << 160 << 480 << 321.0 << 160 << B::Banner600x60 << "BANNER_600X60";
+    QTest::newRow("160, 767") << 160 << 480 << 767.0 << 160 << B::Banner600x60 << "BANNER_600X60";
+    QTest::newRow("160, 768") << 160 << 480 << 768.0 << 160 << B::Banner800x60 << "BANNER_800X60";
+    QTest::newRow("320, 768") << 320 << 720 << 768.0 << 320 << B::Banner640x120 << "BANNER_640X120";
+    QTest::newRow("320, 769") << 320 << 720 << 769.0 << 320 << B::Banner800x60 << "BANNER_800X60";
+    QTest::newRow("480, any width") << 480 << 1080 << 2000.0 << 480 << B::Banner640x120 << "BANNER_640X120";
+    QTest::newRow("240, 799") << 240 << 480 << 799.0 << 240 << B::Banner480x80 << "BANNER_480X80";
+    QTest::newRow("240, 800") << 240 << 480 << 800.0 << 240 << B::Banner800x60 << "BANNER_800X60";
+    QTest::newRow("class 640 in the 240 slot")
+        << 640 << 1440 << 799.0 << 240 << B::Banner480x80 << "BANNER_480X80";
 }
 
 void tst_LayoutUtils::banner() {
     QFETCH(double, w);
     QFETCH(int, slot);
     QFETCH(LayoutUtils::Banner, banner);
+    QFETCH(QString, image);
     const LayoutUtils::BannerChoice choice = LayoutUtils::chooseBanner(w);
     QCOMPARE(choice.slot, slot);
     QCOMPARE(choice.banner, banner);
+    QCOMPARE(LayoutUtils::getBannerImage(w, EditionBitmaps()), image);
 }
 
 QTEST_APPLESS_MAIN(tst_LayoutUtils)
