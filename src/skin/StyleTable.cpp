@@ -1,0 +1,232 @@
+#include "skin/StyleTable.h"
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/style/StyleDeclaration.h"
+#include "platform/style/StyleManager.h"
+#include "platform/style/StyleValue.h"
+#include "skin/ImageAssets.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace lumeth {
+
+namespace {
+
+// The palette.
+const QColor kAppBackground{0xF4F4F4};    // content behind every screen
+const QColor kSurface{0xFFFFFF};          // dialog content, light list rows
+const QColor kHeaderBlue{0x1F3F73};       // header band and dialog headers
+const QColor kHeaderShadow{0x10264A};     // text shadows on the header band: kHeaderBlue, darker
+const QColor kHeaderSubtitle{0xC5D3EA};   // subtitle on the header band: kHeaderBlue, washed out
+const QColor kGraphite{0x33363B};         // action bar, chrome tint
+const QColor kAccent{0xF2A531};           // emphasized buttons, focus
+const QColor kOnAccent{0x2E1E05};         // labels on kAccent
+const QColor kInk{0x262A31};              // body text on light content
+const QColor kInkSoft{0x5C636E};          // secondary text on light content
+const QColor kInkFaint{0x8D949E};         // hints and small print
+const QColor kOnDark{0xFFFFFF};           // labels on graphite and blue
+const QColor kOnDarkPressed{0xC4CAD3};    // pressed labels on graphite: kOnDark, dimmed
+const QColor kRight{0x3E9E57};            // right answers
+const QColor kWrong{0xCF4B46};            // wrong answers
+const QColor kUnanswered{0x9A9FA6};       // unanswered questions
+const QColor kCalloutBody{0x2C2F35};      // dark pop-over body
+const QColor kCalloutRow{0x25282D};       // pop-over rows: kCalloutBody, darker
+const QColor kCalloutRowRule{0x16181B};   // lines between pop-over rows
+const QColor kCalloutRowChosen{0x1F3F73}; // chosen pop-over row: kHeaderBlue
+const QColor kCalloutRowDown{0x2F5A9C};   // pressed pop-over row: kHeaderBlue, lighter
+const QColor kRowChosen{0xDCE5F3};        // chosen light row: kHeaderBlue, very pale
+const QColor kRowDown{0xC3D3EC};          // pressed light row: kHeaderBlue, pale
+const QColor kRowRule{0xE0E3E8};          // lines between light rows
+const QColor kRowRuleChosen{0xA7BCDD};    // lines of chosen light rows: kRowDown, deeper
+
+const QString kTitleFont = QStringLiteral("Lato");
+const QString kTextFont = QStringLiteral("Open Sans");
+const QString kReadingFont = QStringLiteral("DejaVu Sans");
+
+double scaleFor(int densityClass) {
+    switch (densityClass) {
+    case 320:
+        return 1.333;
+    case 480:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void declareSheet(StyleManager& sheet) {
+    sheet.declare(StyleManager::kGlobalSelector.toString(), {{"fontFamily", kTextFont},
+                                                             {"fontSize", 20},
+                                                             {"color", kInk},
+                                                             {"backgroundColor", kAppBackground},
+                                                             {"chromeColor", kGraphite},
+                                                             {"focusColor", kAccent}});
+
+    // Pop-overs and their rows.
+    sheet.declare(QStringLiteral("Callout"), {{"skinClass", QStringLiteral("CustomCalloutSkin")},
+                                              {"backgroundColor", kCalloutBody},
+                                              {"backgroundAlpha", 0.96},
+                                              {"contentBackgroundAppearance", QStringLiteral("inset")},
+                                              {"contentBackgroundColor", kCalloutRow},
+                                              {"contentBackgroundAlpha", 1.0}});
+    for (const char* row : {"SimpleListItemRenderer", "IconListItemRenderer"}) {
+        sheet.declare(QString::fromLatin1(row), {{"itemBkgColor", kCalloutRow},
+                                                 {"selectedItemBkgColor", kCalloutRowChosen},
+                                                 {"downItemBkgColor", kCalloutRowDown},
+                                                 {"hRuleColor", kCalloutRowRule}});
+    }
+    sheet.declare(QStringLiteral("SubjectsListItemRenderer"), {{"itemBkgColor", kSurface},
+                                                               {"selectedItemBkgColor", kRowChosen},
+                                                               {"downItemBkgColor", kRowDown},
+                                                               {"hRuleColor", kRowRule},
+                                                               {"hRuleSelectedDownColor", kRowRuleChosen},
+                                                               {"color", kInk},
+                                                               {"selectedColor", kHeaderBlue}});
+    sheet.declare(QStringLiteral(".popOverListItemTxt"), {{"fontSize", 24}, {"color", kOnDark}});
+    sheet.declare(QStringLiteral(".popOverIconListItemTxt"), {{"fontSize", 24}, {"color", kOnDark}});
+
+    // Header band.
+    sheet.declare(QStringLiteral(".headerTitle"), {{"fontFamily", kTitleFont},
+                                                   {"fontWeight", QStringLiteral("bold")},
+                                                   {"fontSize", 26},
+                                                   {"color", kOnDark}});
+    sheet.declare(QStringLiteral(".headerTitleShadow"), {{"fontFamily", kTitleFont},
+                                                         {"fontWeight", QStringLiteral("bold")},
+                                                         {"fontSize", 26},
+                                                         {"color", kHeaderShadow}});
+    sheet.declare(QStringLiteral(".headerSubTitle"), {{"fontFamily", kTitleFont},
+                                                      {"fontWeight", QStringLiteral("light")},
+                                                      {"fontSize", 20},
+                                                      {"color", kHeaderSubtitle}});
+    sheet.declare(QStringLiteral(".headerSubTitleShadow"), {{"fontFamily", kTitleFont},
+                                                            {"fontWeight", QStringLiteral("light")},
+                                                            {"fontSize", 20},
+                                                            {"color", kHeaderShadow}});
+
+    // Plain texts.
+    sheet.declare(
+        QStringLiteral(".loginLink"),
+        {{"fontSize", 18}, {"color", kHeaderBlue}, {"textDecoration", QStringLiteral("underline")}});
+    sheet.declare(QStringLiteral(".lightGraySmallTxt"), {{"fontSize", 18}, {"color", kInkFaint}});
+    sheet.declare(QStringLiteral(".lightGrayTxt"), {{"fontSize", 20}, {"color", kInkFaint}});
+    sheet.declare(QStringLiteral(".lightGrayShadowTxt"), {{"fontSize", 20}, {"color", kSurface}});
+    sheet.declare(QStringLiteral(".grayTxt"), {{"fontSize", 21}, {"color", kInkSoft}});
+
+    // Question and answers.
+    sheet.declare(QStringLiteral(".questionHeaderTxt"),
+                  {{"fontSize", 18}, {"fontWeight", QStringLiteral("bold")}, {"color", kInkSoft}});
+    sheet.declare(QStringLiteral(".questionTxt"),
+                  {{"fontFamily", kReadingFont}, {"fontSize", 24}, {"lineHeight", 30}, {"color", kInk}});
+    sheet.declare(QStringLiteral(".responseNumberTxt"), {{"fontFamily", kTitleFont},
+                                                         {"fontWeight", QStringLiteral("bold")},
+                                                         {"fontSize", 24},
+                                                         {"color", kHeaderBlue},
+                                                         {"selectedColor", kOnDark}});
+    sheet.declare(QStringLiteral(".responseTxt"), {{"fontFamily", kReadingFont},
+                                                   {"fontSize", 23},
+                                                   {"lineHeight", 28},
+                                                   {"color", kInk},
+                                                   {"selectedColor", kOnDark}});
+    sheet.declare(QStringLiteral(".detailResponseText"), {{"fontSize", 22}, {"color", kInk}});
+    sheet.declare(QStringLiteral(".commentTxt"),
+                  {{"fontFamily", kReadingFont}, {"fontSize", 22}, {"lineHeight", 28}, {"color", kInk}});
+
+    // Result summary.
+    for (const auto& [selector, colour] :
+         {std::pair{".resultGoodNumberTxt", kRight}, std::pair{".resultBadNumberTxt", kWrong},
+          std::pair{".resultSkippedNumberTxt", kUnanswered}, std::pair{".resultNumberShadowTxt", kSurface}}) {
+        sheet.declare(QString::fromLatin1(selector), {{"fontFamily", kTitleFont},
+                                                      {"fontWeight", QStringLiteral("bold")},
+                                                      {"fontSize", 48},
+                                                      {"color", colour}});
+    }
+    sheet.declare(QStringLiteral(".resultTimeTxt"), {{"fontFamily", kTitleFont},
+                                                     {"fontWeight", QStringLiteral("light")},
+                                                     {"fontSize", 20},
+                                                     {"color", kInkSoft}});
+    sheet.declare(QStringLiteral(".resultTimeCounterTxt"), {{"fontFamily", kTitleFont},
+                                                            {"fontWeight", QStringLiteral("bold")},
+                                                            {"fontSize", 24},
+                                                            {"color", kInk}});
+
+    // Dialogs.
+    sheet.declare(QStringLiteral(".vmodalHeaderGroup"), {{"backgroundColor", kHeaderBlue}});
+    sheet.declare(QStringLiteral(".vmodalTitleTxt"), {{"fontFamily", kTitleFont},
+                                                      {"fontWeight", QStringLiteral("bold")},
+                                                      {"fontSize", 24},
+                                                      {"color", kOnDark}});
+    sheet.declare(QStringLiteral(".vmodalContentTxt"), {{"fontSize", 20}, {"color", kInkSoft}});
+    sheet.declare(QStringLiteral(".vmodalContentDarkTxt"), {{"fontSize", 20}, {"color", kInk}});
+
+    // Inputs.
+    sheet.declare(QStringLiteral(".textInput"), {{"skinClass", QStringLiteral("TextInputCommonSkin")},
+                                                 {"fontSize", 22},
+                                                 {"color", kInk},
+                                                 {"promptColor", kInkFaint}});
+    sheet.declare(QStringLiteral(".checkBox"), {{"skinClass", QStringLiteral("CheckBoxSlimSkin")},
+                                                {"fontSize", 20},
+                                                {"color", kInk},
+                                                {"downColor", kInkSoft},
+                                                {"selectedColor", kHeaderBlue}});
+
+    // Buttons on the graphite action bar.
+    struct Button {
+        const char* selector;
+        const char* skin;
+        int fontSize;
+        bool emphasized;
+    };
+    for (const Button& button :
+         {Button{".actionBtn", "ActionBtnSkin", 20, false},
+          Button{".actionIconBtn", "ActionIconBtnSkin", 20, false},
+          Button{".actionEmphasizedBtn", "ActionEmphasizedBtnSkin", 24, true},
+          Button{".customizeButton", "ActionBtnSkin", 18, false},
+          Button{".prevBtn", "PrevBtnSkin", 18, false}, Button{".middleBtn", "MiddleBtnSkin", 18, false},
+          Button{".middleEmphasizedBtn", "MiddleEmphasizedBtnSkin", 20, true},
+          Button{".nextBtn", "NextBtnSkin", 18, false},
+          Button{".nextEmphasizedBtn", "NextEmphasizedBtnSkin", 20, true},
+          Button{".commentBtn", "ActionIconBtnSkin", 20, false}}) {
+        sheet.declare(QString::fromLatin1(button.selector),
+                      {{"skinClass", QString::fromLatin1(button.skin)},
+                       {"fontFamily", kTitleFont},
+                       {"fontWeight", QStringLiteral("bold")},
+                       {"fontSize", button.fontSize},
+                       {"color", button.emphasized ? kOnAccent : kOnDark},
+                       {"downColor", button.emphasized ? kOnDark : kOnDarkPressed}});
+    }
+    sheet.declare(QStringLiteral(".commentBtn"),
+                  {{"icon", ImageAssets::ICON_COMMENT_240}, {"iconDown", ImageAssets::ICON_COMMENT_240}});
+    sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", ImageAssets::ICON_LOW_DIFFICULTY_240},
+                                                        {"iconDown", ImageAssets::ICON_LOW_DIFFICULTY_240}});
+    sheet.declare(QStringLiteral(".difficultyMediumBtn"),
+                  {{"icon", ImageAssets::ICON_MEDIUM_DIFFICULTY_240},
+                   {"iconDown", ImageAssets::ICON_MEDIUM_DIFFICULTY_240}});
+    sheet.declare(QStringLiteral(".difficultyHighBtn"),
+                  {{"icon", ImageAssets::ICON_HIGH_DIFFICULTY_240},
+                   {"iconDown", ImageAssets::ICON_HIGH_DIFFICULTY_240}});
+}
+
+} // namespace
+
+void StyleTable::install(StyleManager& sheet, int densityClass) {
+    declareSheet(sheet);
+    const double scale = scaleFor(densityClass);
+    if (scale == 1)
+        return;
+    for (const QString& selector : sheet.selectors()) {
+        StyleDeclaration* declaration = sheet.getStyleDeclaration(selector);
+        for (const char* property : {"fontSize", "lineHeight"}) {
+            const QString name = QString::fromLatin1(property);
+            if (const std::optional<double> length = StyleValue::toNumber(declaration->getStyle(name)))
+                declaration->setStyle(name, std::round(*length * scale));
+        }
+    }
+}
+
+void StyleTable::install() {
+    install(StyleManager::instance(), DeviceInfo::densityClass());
+}
+
+} // namespace lumeth

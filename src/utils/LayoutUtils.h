@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace lumeth {
+
+// Sizes, insets, positions, text lengths and per-density images for the screens, dialogs, bars and
+// rows. Every answer is chosen on the device's density class as it is at the call (160, 320, 480, and
+// 240 for any other class unless an operation says otherwise), many with a value of their own for
+// small old phones. Lengths are device pixels.
+class LayoutUtils final {
+public:
+    LayoutUtils() = delete;
+
+    [[nodiscard]] static double getActionBarHeight();
+    [[nodiscard]] static double getAlertHeaderHeight();
+    [[nodiscard]] static double getIncompleteAlertWidth();
+    [[nodiscard]] static double getSpinnerBoxSize();
+    [[nodiscard]] static double getHomeBtnWidth();
+    [[nodiscard]] static double getHomeBtnHeight();
+    [[nodiscard]] static double getHeaderPaddingLeft();
+    [[nodiscard]] static double getOptionsBtnSize();
+    [[nodiscard]] static double getLoginHPaddings();
+    [[nodiscard]] static double getLoginVPaddings();
+    [[nodiscard]] static double getCalloutListItemHeight();
+    [[nodiscard]] static double getQuestionExamSessionLbX();
+    [[nodiscard]] static double getQuestionHeaderTxtY();
+    [[nodiscard]] static double getQuestionQuestionTxtY(double n = 0);
+    [[nodiscard]] static double getQuestionSubjectLbX(double n = 0);
+    [[nodiscard]] static double getQuestionPaddingBottom();
+    [[nodiscard]] static double getQuestionExtraPaddingBottom();
+    [[nodiscard]] static double getResponseItemHeight();
+    [[nodiscard]] static double getResultSummaryWidth();
+    [[nodiscard]] static double getChartPadding();
+    [[nodiscard]] static double getDetailRendererHeight();
+
+    // Resource paths of the header's options button images for the device's class.
+    [[nodiscard]] static QString getOptionsBtnUpSkin();
+    [[nodiscard]] static QString getOptionsBtnDownSkin();
+
+    // The image choice rule of the per-class images (the edition's home button and header icon): the
+    // 160, 320 and 480 images in their classes, the 240 image in any other.
+    template <typename T>
+    [[nodiscard]] static T ofDensityClass(const T& at160, const T& at240, const T& at320, const T& at480);
+
+    // The edition's home button images and header icon for the device's class. `constants` is the
+    // edition constants object; its bitmap getters give resource paths.
+    template <typename Constants> [[nodiscard]] static QString getHomeBtnUpSkin(const Constants& constants);
+    template <typename Constants> [[nodiscard]] static QString getHomeBtnDownSkin(const Constants& constants);
+    template <typename Constants>
+    [[nodiscard]] static QString getDruvelHeaderIcon(const Constants& constants);
+
+    // Scales a length designed for the 240 class.
+    [[nodiscard]] static double adjustToCurrentDPI(double v);
+    [[nodiscard]] static double getStartBtnWidth(double w);
+    [[nodiscard]] static double getCustomizeBtnPercentWidth(double w);
+    [[nodiscard]] static double getCalloutListHeight(unsigned n);
+    [[nodiscard]] static double getSubjectListRendererHeight(double h);
+    [[nodiscard]] static unsigned getDetailStatementLenght(double w);
+    // Font size of the header's clock for a clock text of `length` characters.
+    [[nodiscard]] static double getTimeTextSize(qsizetype length);
+    [[nodiscard]] static double getSubjectWidth(double w);
+
+    // The advertising banner for a stage of width w: which of the edition's four banners, and the
+    // density slot (the device's class, 240 for any other) that a per-density source shows it in.
+    enum class Banner { Banner480x80, Banner600x60, Banner640x120, Banner800x60 };
+    struct BannerChoice {
+        int slot;
+        Banner banner;
+        friend bool operator==(const BannerChoice&, const BannerChoice&) = default;
+    };
+    [[nodiscard]] static BannerChoice chooseBanner(double w);
+    // The edition's banner image that chooseBanner(w) names.
+    template <typename Constants>
+    [[nodiscard]] static QString getBannerImage(double w, const Constants& constants);
+
+private:
+    [[nodiscard]] static int densityClass();
+};
+
+template <typename T>
+T LayoutUtils::ofDensityClass(const T& at160, const T& at240, const T& at320, const T& at480) {
+    switch (densityClass()) {
+    case 160:
+        return at160;
+    case 320:
+        return at320;
+    case 480:
+        return at480;
+    default:
+        return at240;
+    }
+}
+
+template <typename Constants> QString LayoutUtils::getHomeBtnUpSkin(const Constants& constants) {
+    return ofDensityClass(constants.HOME_BTN_UPSKIN_160(), constants.HOME_BTN_UPSKIN_240(),
+                          constants.HOME_BTN_UPSKIN_320(), constants.HOME_BTN_UPSKIN_480());
+}
+
+template <typename Constants> QString LayoutUtils::getHomeBtnDownSkin(const Constants& constants) {
+    return ofDensityClass(constants.HOME_BTN_DOWNSKIN_160(), constants.HOME_BTN_DOWNSKIN_240(),
+                          constants.HOME_BTN_DOWNSKIN_320(), constants.HOME_BTN_DOWNSKIN_480());
+}
+
+template <typename Constants> QString LayoutUtils::getDruvelHeaderIcon(const Constants& constants) {
+    return ofDensityClass(constants.ICON_DRUVEL_HEADER_160(), constants.ICON_DRUVEL_HEADER_240(),
+                          constants.ICON_DRUVEL_HEADER_320(), constants.ICON_DRUVEL_HEADER_480());
+}
+
+template <typename Constants> QString LayoutUtils::getBannerImage(double w, const Constants& constants) {
+    switch (chooseBanner(w).banner) {
+    case Banner::Banner480x80:
+        return constants.BANNER_480X80();
+    case Banner::Banner600x60:
+        return constants.BANNER_600X60();
+    case Banner::Banner640x120:
+        return constants.BANNER_640X120();
+    case Banner::Banner800x60:
+        return constants.BANNER_800X60();
+    }
+    return {};
+}
+
+} // namespace lumeth
