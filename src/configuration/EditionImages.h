@@ -16,15 +16,20 @@ public:
     static inline const QString BANNER_800X60 = QStringLiteral(":/lumeth/edition/banner_800x60.png");
 
     // The 240 logo also serves 160 phones that are not small old ones.
-    static inline const QString LOGO_LOGIN_160_OLD = QStringLiteral(":/lumeth/edition/160/logo_login_old.png");
+    static inline const QString LOGO_LOGIN_160_OLD =
+        QStringLiteral(":/lumeth/edition/160/logo_login_old.png");
     static inline const QString LOGO_LOGIN_240 = QStringLiteral(":/lumeth/edition/240/logo_login.png");
     static inline const QString LOGO_LOGIN_320 = QStringLiteral(":/lumeth/edition/320/logo_login.png");
     static inline const QString LOGO_LOGIN_480 = QStringLiteral(":/lumeth/edition/480/logo_login.png");
 
-    static inline const QString HOME_BTN_UPSKIN_160 = QStringLiteral(":/lumeth/edition/160/home_btn_upskin.png");
-    static inline const QString HOME_BTN_UPSKIN_240 = QStringLiteral(":/lumeth/edition/240/home_btn_upskin.png");
-    static inline const QString HOME_BTN_UPSKIN_320 = QStringLiteral(":/lumeth/edition/320/home_btn_upskin.png");
-    static inline const QString HOME_BTN_UPSKIN_480 = QStringLiteral(":/lumeth/edition/480/home_btn_upskin.png");
+    static inline const QString HOME_BTN_UPSKIN_160 =
+        QStringLiteral(":/lumeth/edition/160/home_btn_upskin.png");
+    static inline const QString HOME_BTN_UPSKIN_240 =
+        QStringLiteral(":/lumeth/edition/240/home_btn_upskin.png");
+    static inline const QString HOME_BTN_UPSKIN_320 =
+        QStringLiteral(":/lumeth/edition/320/home_btn_upskin.png");
+    static inline const QString HOME_BTN_UPSKIN_480 =
+        QStringLiteral(":/lumeth/edition/480/home_btn_upskin.png");
 
     static inline const QString HOME_BTN_DOWNSKIN_160 =
         QStringLiteral(":/lumeth/edition/160/home_btn_downskin.png");

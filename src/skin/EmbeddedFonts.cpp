@@ -6,8 +6,7 @@
 
 namespace lumeth {
 
-QStringList EmbeddedFonts::files()
-{
+QStringList EmbeddedFonts::files() {
     const QString folder = QStringLiteral(":/lumeth/fonts");
     QStringList paths;
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
@@ -15,8 +14,7 @@ QStringList EmbeddedFonts::files()
     return paths;
 }
 
-QStringList EmbeddedFonts::registerAll()
-{
+QStringList EmbeddedFonts::registerAll() {
     static QStringList registered = [] {
         QSet<QString> families;
         for (const QString& path : files()) {

@@ -8,8 +8,7 @@ namespace lumeth {
 
 SplashScreen::SplashScreen(QString runtimeVersion)
     : SplashImageChooser(SplashAssets::SPLASH_240)
-    , m_runtimeVersion(std::move(runtimeVersion))
-{
+    , m_runtimeVersion(std::move(runtimeVersion)) {
     addSource({SplashAssets::SPLASH_160, {}, 160, 0});
     addSource({SplashAssets::SPLASH_IPAD_160, {}, 160, 1004});
     addSource({SplashAssets::SPLASH_240, {}, 240, 0});
@@ -17,8 +16,7 @@ SplashScreen::SplashScreen(QString runtimeVersion)
     addSource({SplashAssets::SPLASH_IPHONE5_320, QStringLiteral("portrait"), 320, 1096});
 }
 
-QString SplashScreen::getImageClass(const QString& aspectRatio, int dpi, int resolution) const
-{
+QString SplashScreen::getImageClass(const QString& aspectRatio, int dpi, int resolution) const {
     if (m_runtimeVersion.startsWith(QLatin1String("IOS"))) {
         switch (resolution) {
         case 1096:

@@ -24,14 +24,12 @@ struct Output {
     QString path;
 };
 
-int fail(const QString& message)
-{
+int fail(const QString& message) {
     std::fprintf(stderr, "lumeth_assetgen: %s\n", qPrintable(message));
     return 1;
 }
 
-QRectF coverRect(const QRectF& viewBox, const QSize& size)
-{
+QRectF coverRect(const QRectF& viewBox, const QSize& size) {
     const qreal scale = std::max(size.width() / viewBox.width(), size.height() / viewBox.height());
     const QSizeF scaled = viewBox.size() * scale;
     return {(size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled.width(),
@@ -40,8 +38,7 @@ QRectF coverRect(const QRectF& viewBox, const QSize& size)
 
 // The offscreen platform complains about a missing runtime folder, which the renderer never uses;
 // everything else (the SVG parser's warnings above all) goes through.
-void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("QStandardPaths:")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -49,8 +46,7 @@ void filterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Runs inside the build, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,8 +6,7 @@ namespace lumeth {
 
 namespace {
 
-int defaultDensityClass()
-{
+int defaultDensityClass() {
     return 240;
 }
 
@@ -16,23 +15,19 @@ BitmapImage::DensityClassFunction g_densityClass = &defaultDensityClass;
 } // namespace
 
 BitmapImage::BitmapImage(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void BitmapImage::setDensityClassFunction(DensityClassFunction function)
-{
+void BitmapImage::setDensityClassFunction(DensityClassFunction function) {
     g_densityClass = function ? function : &defaultDensityClass;
 }
 
-void BitmapImage::setSource(const QString& image)
-{
+void BitmapImage::setSource(const QString& image) {
     setSource(DensityBitmapSource::filledWith(image));
 }
 
-void BitmapImage::setSource(const DensityBitmapSource& source)
-{
+void BitmapImage::setSource(const DensityBitmapSource& source) {
     if (m_source == source && m_pixmap.isNull())
         return;
     m_source = source;
@@ -40,40 +35,34 @@ void BitmapImage::setSource(const DensityBitmapSource& source)
     changed();
 }
 
-void BitmapImage::setPixmap(const QPixmap& pixmap)
-{
+void BitmapImage::setPixmap(const QPixmap& pixmap) {
     m_source = {};
     m_pixmap = pixmap;
     changed();
 }
 
-void BitmapImage::clear()
-{
+void BitmapImage::clear() {
     m_source = {};
     m_pixmap = {};
     changed();
 }
 
-void BitmapImage::setDensityClass(int densityClass)
-{
+void BitmapImage::setDensityClass(int densityClass) {
     if (m_densityClass == densityClass)
         return;
     m_densityClass = densityClass;
     changed();
 }
 
-int BitmapImage::densityClass() const
-{
+int BitmapImage::densityClass() const {
     return m_densityClass != 0 ? m_densityClass : g_densityClass();
 }
 
-QString BitmapImage::currentImage() const
-{
+QString BitmapImage::currentImage() const {
     return m_source.sourceFor(densityClass());
 }
 
-QPixmap BitmapImage::currentPixmap() const
-{
+QPixmap BitmapImage::currentPixmap() const {
     if (!m_pixmap.isNull())
         return m_pixmap;
     const QString image = currentImage();
@@ -81,14 +70,12 @@ QPixmap BitmapImage::currentPixmap() const
     return image.isEmpty() ? QPixmap() : QPixmap(image);
 }
 
-QSize BitmapImage::sizeHint() const
-{
+QSize BitmapImage::sizeHint() const {
     const QPixmap pixmap = currentPixmap();
     return pixmap.isNull() ? QSize(0, 0) : pixmap.size();
 }
 
-void BitmapImage::paintEvent(QPaintEvent*)
-{
+void BitmapImage::paintEvent(QPaintEvent*) {
     const QPixmap pixmap = currentPixmap();
     if (pixmap.isNull())
         return;
@@ -97,8 +84,7 @@ void BitmapImage::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), pixmap);
 }
 
-void BitmapImage::changed()
-{
+void BitmapImage::changed() {
     updateGeometry();
     update();
 }

@@ -5,17 +5,13 @@
 namespace lumeth {
 
 SplashImageChooser::SplashImageChooser(QString fallbackImage)
-    : m_fallbackImage(std::move(fallbackImage))
-{
-}
+    : m_fallbackImage(std::move(fallbackImage)) {}
 
-void SplashImageChooser::addSource(SplashImageSource source)
-{
+void SplashImageChooser::addSource(SplashImageSource source) {
     m_sources.append(std::move(source));
 }
 
-QString SplashImageChooser::getImageClass(const QString& aspectRatio, int dpi, int resolution) const
-{
+QString SplashImageChooser::getImageClass(const QString& aspectRatio, int dpi, int resolution) const {
     const SplashImageSource* best = nullptr;
     auto specificity = [](const SplashImageSource& s) {
         return int(!s.aspectRatio.isEmpty()) + int(s.dpi != 0) + int(s.minResolution != 0);
@@ -27,8 +23,8 @@ QString SplashImageChooser::getImageClass(const QString& aspectRatio, int dpi, i
             continue;
         if (resolution < source.minResolution)
             continue;
-        if (!best || specificity(source) > specificity(*best)
-            || (specificity(source) == specificity(*best) && source.minResolution > best->minResolution))
+        if (!best || specificity(source) > specificity(*best) ||
+            (specificity(source) == specificity(*best) && source.minResolution > best->minResolution))
             best = &source;
     }
     return best ? best->image : m_fallbackImage;

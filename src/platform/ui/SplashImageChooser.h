@@ -8,8 +8,8 @@ namespace lumeth {
 // One splash image and the screens it is meant for; an unset restriction matches every screen.
 struct SplashImageSource {
     QString image;
-    QString aspectRatio; // "portrait" or "landscape"; empty: either
-    int dpi = 0;         // density class; 0: any
+    QString aspectRatio;   // "portrait" or "landscape"; empty: either
+    int dpi = 0;           // density class; 0: any
     int minResolution = 0; // least larger dimension of the application, in pixels
 };
 
