@@ -154,6 +154,8 @@ private slots:
     void onlyCatalogueImagesAreEmbedded();
     void otherConstantsLoad_data();
     void otherConstantsLoad();
+    void sizesServeTheirMetrics_data();
+    void sizesServeTheirMetrics();
 };
 
 void tst_ImageAssets::classesPerName_data() {
@@ -224,7 +226,12 @@ void tst_ImageAssets::onlyCatalogueImagesAreEmbedded() {
     while (it.hasNext())
         embedded.insert(it.next());
     QCOMPARE(declared.size(), 145);
-    QCOMPARE(embedded, declared);
+    QStringList extra = QSet(embedded).subtract(declared).values();
+    QStringList missing = QSet(declared).subtract(embedded).values();
+    extra.sort();
+    missing.sort();
+    QCOMPARE(extra, QStringList());
+    QCOMPARE(missing, QStringList());
 }
 
 void tst_ImageAssets::otherConstantsLoad_data() {
@@ -263,6 +270,49 @@ void tst_ImageAssets::otherConstantsLoad() {
     const QPixmap pixmap(image);
     QVERIFY2(!pixmap.isNull(), qPrintable(image));
     QCOMPARE(pixmap.size(), manifestSizes().value(image));
+}
+
+// Images whose size a metric or a skin fixes: action bar height, default sizes of the buttons and
+// controls, the header's button sizes, the outcome icon's 26 at 320, the banners' names.
+void tst_ImageAssets::sizesServeTheirMetrics_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("action bar 160") << ImageAssets::ACTIONBAR_BKG_160 << QSize(32, 84);
+    QTest::newRow("action bar 240") << ImageAssets::ACTIONBAR_BKG_240 << QSize(48, 112);
+    QTest::newRow("action bar 320") << ImageAssets::ACTIONBAR_BKG_320 << QSize(64, 148);
+    QTest::newRow("action bar 480") << ImageAssets::ACTIONBAR_BKG_480 << QSize(96, 222);
+    QTest::newRow("prev 160") << ImageAssets::PREV_BTN_UPSKIN_160 << QSize(56, 56);
+    QTest::newRow("middle 240") << ImageAssets::MIDDLE_BTN_DOWNSKIN_240 << QSize(75, 75);
+    QTest::newRow("next emphasized 320") << ImageAssets::NEXT_BTN_EMPHASIZED_UPSKIN_320 << QSize(113, 113);
+    QTest::newRow("next 480") << ImageAssets::NEXT_BTN_UPSKIN_480 << QSize(150, 150);
+    QTest::newRow("action 160") << ImageAssets::ACTION_BTN_UPSKIN_160 << QSize(65, 65);
+    QTest::newRow("action emphasized 240") << ImageAssets::ACTION_BTN_EMPHASIZED_UPSKIN_240 << QSize(87, 87);
+    QTest::newRow("text input 160") << ImageAssets::TEXTINPUT_UPSKIN_160 << QSize(64, 64);
+    QTest::newRow("text input 240") << ImageAssets::TEXTINPUT_UPSKIN_240 << QSize(85, 85);
+    QTest::newRow("check box 160") << ImageAssets::CHECKBOX_UPSKIN_160 << QSize(33, 33);
+    QTest::newRow("tick 240") << ImageAssets::CHECKBOXSYMBOL_DOWNSKIN_240 << QSize(44, 44);
+    QTest::newRow("options 160") << ImageAssets::OPTIONS_BTN_UPSKIN_160 << QSize(40, 40);
+    QTest::newRow("options 240") << ImageAssets::OPTIONS_BTN_DOWNSKIN_240 << QSize(53, 53);
+    QTest::newRow("options 480") << ImageAssets::OPTIONS_BTN_UPSKIN_480 << QSize(120, 120);
+    QTest::newRow("answer row 160") << ImageAssets::RESPONSE_BKG_NORMAL_160 << QSize(48, 51);
+    QTest::newRow("revision row 320") << ImageAssets::REVISION_RESPONSE_BKG_GOOD_320 << QSize(96, 102);
+    QTest::newRow("outcome icon 160") << ImageAssets::ICON_RESPONSE_GOOD_160 << QSize(13, 13);
+    QTest::newRow("outcome icon 320") << ImageAssets::ICON_RESPONSE_BAD_320 << QSize(26, 26);
+    QTest::newRow("outcome icon 480") << ImageAssets::ICON_RESPONSE_SKIPPED_480 << QSize(39, 39);
+    QTest::newRow("home 160") << EditionImages::HOME_BTN_UPSKIN_160 << QSize(62, 53);
+    QTest::newRow("home 240") << EditionImages::HOME_BTN_DOWNSKIN_240 << QSize(83, 70);
+    QTest::newRow("home 320") << EditionImages::HOME_BTN_UPSKIN_320 << QSize(125, 105);
+    QTest::newRow("home 480") << EditionImages::HOME_BTN_DOWNSKIN_480 << QSize(187, 157);
+    QTest::newRow("banner 480x80") << EditionImages::BANNER_480X80 << QSize(480, 80);
+    QTest::newRow("banner 600x60") << EditionImages::BANNER_600X60 << QSize(600, 60);
+    QTest::newRow("banner 640x120") << EditionImages::BANNER_640X120 << QSize(640, 120);
+    QTest::newRow("banner 800x60") << EditionImages::BANNER_800X60 << QSize(800, 60);
+}
+
+void tst_ImageAssets::sizesServeTheirMetrics() {
+    QFETCH(QString, image);
+    QFETCH(QSize, size);
+    QCOMPARE(QPixmap(image).size(), size);
 }
 
 QTEST_MAIN(tst_ImageAssets)
