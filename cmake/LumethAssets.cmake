@@ -1,0 +1,107 @@
+# Build-time assets: bitmaps rendered from SVG masters, and font files of the system's font packages,
+# both embedded through the Qt resource system. Nothing generated here is committed.
+
+# A prebuilt renderer may be named for builds whose target cannot run on the build machine.
+set(LUMETH_ASSETGEN_EXECUTABLE "" CACHE FILEPATH "Host build of lumeth_assetgen (empty: build it here)")
+
+# lumeth_add_image_assets(<target> MANIFEST <file> UNDER <folder> PREFIX <resource prefix>)
+# Renders every image of the manifest whose master lies under <folder> (both relative to src/) at the
+# pixel size of each density class the manifest gives, and embeds the PNGs in <target> as
+# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png).
+#
+# Manifest lines: <NAME>, <master>, <class>=<W>x<H> [<class>=<W>x<H>...][, cover]
+# "cover" keeps the drawing's proportions and crops it to each size; otherwise it is stretched.
+function(lumeth_add_image_assets target)
+    cmake_parse_arguments(ARG "" "MANIFEST;UNDER;PREFIX" "" ${ARGN})
+    set(manifest ${PROJECT_SOURCE_DIR}/src/${ARG_MANIFEST})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+    if(LUMETH_ASSETGEN_EXECUTABLE)
+        set(assetgen ${LUMETH_ASSETGEN_EXECUTABLE})
+        set(assetgen_dep ${LUMETH_ASSETGEN_EXECUTABLE})
+    else()
+        set(assetgen $<TARGET_FILE:lumeth_assetgen>)
+        set(assetgen_dep lumeth_assetgen)
+    endif()
+
+    string(MAKE_C_IDENTIFIER "${target}${ARG_PREFIX}" tag)
+    set(out_root ${CMAKE_CURRENT_BINARY_DIR}/assets/${tag})
+    file(STRINGS ${manifest} lines)
+    set(files)
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(line STREQUAL "" OR line MATCHES "^#")
+            continue()
+        endif()
+        string(REPLACE "," ";" fields "${line}")
+        list(LENGTH fields count)
+        if(count LESS 3 OR count GREATER 4)
+            message(FATAL_ERROR "${manifest}: malformed line '${line}'")
+        endif()
+        list(GET fields 0 name)
+        list(GET fields 1 master)
+        list(GET fields 2 sizes)
+        string(STRIP "${name}" name)
+        string(STRIP "${master}" master)
+        string(STRIP "${sizes}" sizes)
+        set(mode)
+        if(count EQUAL 4)
+            list(GET fields 3 mode)
+            string(STRIP "${mode}" mode)
+            if(NOT mode STREQUAL "cover")
+                message(FATAL_ERROR "${manifest}: unknown mode '${mode}' for ${name}")
+            endif()
+            set(mode --cover)
+        endif()
+        string(FIND "${master}" "${ARG_UNDER}/" at)
+        if(NOT at EQUAL 0)
+            continue()
+        endif()
+        set(master ${PROJECT_SOURCE_DIR}/src/${master})
+        if(NOT EXISTS ${master})
+            message(FATAL_ERROR "${manifest}: master ${master} of ${name} does not exist")
+        endif()
+
+        string(TOLOWER "${name}" file_name)
+        separate_arguments(sizes)
+        set(outputs)
+        set(specs)
+        foreach(entry IN LISTS sizes)
+            if(NOT entry MATCHES "^([0-9]+|-)=([0-9]+x[0-9]+)$")
+                message(FATAL_ERROR "${manifest}: bad size '${entry}' for ${name}")
+            endif()
+            if(CMAKE_MATCH_1 STREQUAL "-")
+                set(output ${out_root}/${file_name}.png)
+            else()
+                set(output ${out_root}/${CMAKE_MATCH_1}/${file_name}.png)
+            endif()
+            list(APPEND outputs ${output})
+            list(APPEND specs "${CMAKE_MATCH_2}=${output}")
+        endforeach()
+        add_custom_command(OUTPUT ${outputs}
+            COMMAND ${assetgen} ${mode} ${master} ${specs}
+            DEPENDS ${master} ${assetgen_dep}
+            COMMENT "Rendering ${name}"
+            VERBATIM)
+        list(APPEND files ${outputs})
+    endforeach()
+    if(NOT files)
+        message(FATAL_ERROR "${manifest}: no image has its master under ${ARG_UNDER}")
+    endif()
+    qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BASE ${out_root} FILES ${files})
+endfunction()
+
+# lumeth_add_resource_files(<target> PREFIX <resource prefix> FILES <absolute path>...)
+# Embeds files as they are (font files of the installed font packages, vector graphics) as
+# <prefix>/<file name>.
+function(lumeth_add_resource_files target)
+    cmake_parse_arguments(ARG "" "PREFIX" "FILES" ${ARGN})
+    foreach(file IN LISTS ARG_FILES)
+        if(NOT EXISTS ${file})
+            message(FATAL_ERROR "${file} is missing (scripts/bootstrap installs the font packages)")
+        endif()
+        get_filename_component(alias ${file} NAME)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
+    string(MAKE_C_IDENTIFIER "${target}${ARG_PREFIX}" tag)
+    qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BIG_RESOURCES FILES ${ARG_FILES})
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/DensityBitmapSource.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace lumeth {
+
+// An element that shows one bitmap: a handle (resource path), the slot of a per-density source
+// that fits the device's density class, or a decoded pixmap. Its natural size is the bitmap's;
+// laid out at another size it stretches the bitmap to fill itself.
+class BitmapImage : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BitmapImage)
+
+public:
+    using DensityClassFunction = int (*)();
+
+    explicit BitmapImage(QWidget* parent = nullptr);
+
+    // Where elements learn the device's density class, asked at every use (never cached).
+    // Until one is set every element reads 240.
+    static void setDensityClassFunction(DensityClassFunction function);
+
+    void setSource(const QString& image);
+    void setSource(const DensityBitmapSource& source);
+    void setPixmap(const QPixmap& pixmap);
+    void clear();
+
+    [[nodiscard]] DensityBitmapSource source() const { return m_source; }
+
+    // A fixed density class for this element (0: ask the density class function).
+    void setDensityClass(int densityClass);
+    [[nodiscard]] int densityClass() const;
+
+    // The handle shown now (empty for a pixmap or nothing) and the bitmap itself.
+    [[nodiscard]] QString currentImage() const;
+    [[nodiscard]] QPixmap currentPixmap() const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void changed();
+
+    DensityBitmapSource m_source;
+    QPixmap m_pixmap;
+    int m_densityClass = 0;
+};
+
+} // namespace lumeth

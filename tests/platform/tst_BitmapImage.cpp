@@ -1,0 +1,108 @@
+#include "platform/ui/BitmapImage.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using lumeth::BitmapImage;
+using lumeth::DensityBitmapSource;
+
+namespace {
+
+int g_deviceClass = 240;
+int deviceClass() {
+    return g_deviceClass;
+}
+
+} // namespace
+
+// One bitmap file per slot, each of its own size and colour, so what is shown tells its slot.
+class tst_BitmapImage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void showsTheSlotOfTheCurrentClass_data();
+    void showsTheSlotOfTheCurrentClass();
+    void stretchesToItsSize();
+    void pixmapReplacesSource();
+
+private:
+    QString bitmap(int cls) const { return m_dir.filePath(QStringLiteral("%1.png").arg(cls)); }
+
+    QTemporaryDir m_dir;
+};
+
+void tst_BitmapImage::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    for (int cls : DensityBitmapSource::kClasses) {
+        QImage image(cls / 10, cls / 20, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv(cls % 360, 255, 255));
+        QVERIFY(image.save(bitmap(cls)));
+    }
+    BitmapImage::setDensityClassFunction(&deviceClass);
+}
+
+void tst_BitmapImage::cleanup() {
+    g_deviceClass = 240;
+}
+
+void tst_BitmapImage::showsTheSlotOfTheCurrentClass_data() {
+    QTest::addColumn<int>("deviceClass");
+    QTest::addColumn<bool>("fillAll");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("160") << 160 << true << 160;
+    QTest::newRow("480") << 480 << true << 480;
+    QTest::newRow("unknown class") << 213 << true << 240;
+    QTest::newRow("480 without its slot") << 480 << false << 240;
+    QTest::newRow("320 without its slot") << 320 << false << 240;
+}
+
+void tst_BitmapImage::showsTheSlotOfTheCurrentClass() {
+    QFETCH(int, deviceClass);
+    QFETCH(bool, fillAll);
+    QFETCH(int, shown);
+
+    DensityBitmapSource source(bitmap(160), bitmap(240), fillAll ? bitmap(320) : QString(),
+                               fillAll ? bitmap(480) : QString());
+    BitmapImage image;
+    image.setSource(source);
+    g_deviceClass = deviceClass;
+    QCOMPARE(image.densityClass(), deviceClass);
+    QCOMPARE(image.currentImage(), bitmap(shown));
+    QCOMPARE(image.sizeHint(), QSize(shown / 10, shown / 20));
+
+    // A class fixed on the element wins over the device's.
+    image.setDensityClass(160);
+    QCOMPARE(image.currentImage(), bitmap(160));
+}
+
+void tst_BitmapImage::stretchesToItsSize() {
+    g_deviceClass = 320;
+    BitmapImage image;
+    image.setSource(DensityBitmapSource(bitmap(160), bitmap(240), bitmap(320), bitmap(480)));
+    image.resize(100, 10);
+    const QImage grabbed = image.grab().toImage();
+    const QColor expected = QImage(bitmap(320)).pixelColor(0, 0);
+    QCOMPARE(grabbed.pixelColor(1, 1), expected);
+    QCOMPARE(grabbed.pixelColor(98, 8), expected);
+}
+
+void tst_BitmapImage::pixmapReplacesSource() {
+    BitmapImage image;
+    image.setSource(bitmap(240));
+    QCOMPARE(image.sizeHint(), QSize(24, 12));
+    QPixmap pixmap(7, 5);
+    pixmap.fill(Qt::red);
+    image.setPixmap(pixmap);
+    QVERIFY(image.source().isEmpty());
+    QCOMPARE(image.currentImage(), QString());
+    QCOMPARE(image.sizeHint(), QSize(7, 5));
+    image.clear();
+    QCOMPARE(image.sizeHint(), QSize(0, 0));
+}
+
+QTEST_MAIN(tst_BitmapImage)
+#include "tst_BitmapImage.moc"

@@ -1,0 +1,95 @@
+// Renders one SVG master to PNG files of given pixel sizes.
+//
+//   lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out.png> [<W>x<H>=<out.png> ...]
+//
+// By default the master's view box is stretched to each size, which suits backgrounds and
+// border images whose aspect ratio differs slightly between density classes. With --cover the
+// drawing keeps its proportions, is scaled until it covers the whole size and is centred, so a
+// splash drawn once serves screens of different shapes.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+struct Output {
+    QSize size;
+    QString path;
+};
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "lumeth_assetgen: %s\n", qPrintable(message));
+    return 1;
+}
+
+QRectF coverRect(const QRectF& viewBox, const QSize& size) {
+    const qreal scale = std::max(size.width() / viewBox.width(), size.height() / viewBox.height());
+    const QSizeF scaled = viewBox.size() * scale;
+    return {(size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled.width(),
+            scaled.height()};
+}
+
+// The offscreen platform complains about a missing runtime folder, which the renderer never uses;
+// everything else (the SVG parser's warnings above all) goes through.
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Runs inside the build, where no display may exist.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(filterMessages);
+    QGuiApplication app(argc, argv);
+
+    QStringList args = app.arguments().mid(1);
+    const bool cover = args.removeAll(QStringLiteral("--cover")) > 0;
+    if (args.size() < 2)
+        return fail(QStringLiteral("usage: lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out.png>..."));
+
+    const QString master = args.takeFirst();
+    QSvgRenderer renderer(master);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("%1 is not a valid SVG file").arg(master));
+    const QRectF viewBox = renderer.viewBoxF();
+    if (viewBox.isEmpty())
+        return fail(QStringLiteral("%1 has no view box").arg(master));
+
+    static const QRegularExpression spec(QStringLiteral("^(\\d+)x(\\d+)=(.+)$"));
+    QList<Output> outputs;
+    for (const QString& arg : args) {
+        const QRegularExpressionMatch m = spec.match(arg);
+        if (!m.hasMatch())
+            return fail(QStringLiteral("bad output '%1', expected <W>x<H>=<out.png>").arg(arg));
+        const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+        if (size.isEmpty())
+            return fail(QStringLiteral("empty size in '%1'").arg(arg));
+        outputs.append({size, m.captured(3)});
+    }
+
+    for (const Output& out : outputs) {
+        QImage image(out.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            renderer.render(&painter, cover ? coverRect(viewBox, out.size) : QRectF(QPointF(0, 0), out.size));
+        }
+        QDir().mkpath(QFileInfo(out.path).absolutePath());
+        if (!image.save(out.path, "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(out.path));
+    }
+    return 0;
+}
