@@ -8,8 +8,7 @@ namespace lumeth {
 // Puts the process-wide navigation model back to its state at creation; the registry stays.
 class NavigationModelTestAccess {
 public:
-    static void reset()
-    {
+    static void reset() {
         NavigationModel& model = NavigationModel::getInstance();
         model.dropFlagsAfter(-1);
         model.m_currentState.clear();

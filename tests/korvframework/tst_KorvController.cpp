@@ -16,11 +16,9 @@ int made = 0;
 std::function<void()> onFirstExecute;
 
 // Each object logs its class, the serial number of its making and the event's type.
-template <int N>
-struct Logged : IKorvCommand {
+template <int N> struct Logged : IKorvCommand {
     const int serial = ++made;
-    void execute(KorvEvent& event) override
-    {
+    void execute(KorvEvent& event) override {
         commandLog.append(QStringLiteral("%1#%2 %3").arg(N).arg(serial).arg(event.type()));
         if (N == 1 && onFirstExecute)
             onFirstExecute();
@@ -30,8 +28,7 @@ using First = Logged<1>;
 using Second = Logged<2>;
 
 struct Throws : IKorvCommand {
-    void execute(KorvEvent&) override
-    {
+    void execute(KorvEvent&) override {
         commandLog.append("throws");
         throw KorvException(KorvException::COMMAND_NOT_FOUND, "x");
     }
@@ -42,8 +39,7 @@ struct Registry : KorvController {
     using KorvController::commands;
     using KorvController::getCommand;
 
-    [[nodiscard]] QStringList classNames(const QString& type) const
-    {
+    [[nodiscard]] QStringList classNames(const QString& type) const {
         QStringList names;
         for (const KorvCommandClass& commandClass : getCommand(type))
             names.append(commandClass.name());
@@ -74,15 +70,13 @@ private:
     const QString secondName = KorvCommandClass::of<Second>().name();
 };
 
-void tst_KorvController::init()
-{
+void tst_KorvController::init() {
     commandLog.clear();
     made = 0;
     onFirstExecute = nullptr;
 }
 
-void tst_KorvController::registersModifyViewAtConstruction()
-{
+void tst_KorvController::registersModifyViewAtConstruction() {
     auto& channel = KorvEventDispatcher::getInstance();
     QVERIFY(!channel.hasEventListener("modifyView"));
     {
@@ -94,8 +88,7 @@ void tst_KorvController::registersModifyViewAtConstruction()
     QVERIFY(!channel.hasEventListener("modifyView"));
 }
 
-void tst_KorvController::runsFreshObjectsInRegistrationOrder()
-{
+void tst_KorvController::runsFreshObjectsInRegistrationOrder() {
     Registry registry;
     registry.addCommand<Second>(type);
     registry.addCommand<First>(type);
@@ -107,13 +100,13 @@ void tst_KorvController::runsFreshObjectsInRegistrationOrder()
     QCOMPARE(commandLog.size(), 4);
 }
 
-void tst_KorvController::refusals_data()
-{
+void tst_KorvController::refusals_data() {
     QTest::addColumn<std::function<void(Registry&)>>("call");
     QTest::addColumn<QString>("message");
 
     using F = std::function<void(Registry&)>;
-    const QString nameNull = QString(KorvException::COMMAND_NAME_NULL) + ": " + KorvException::COMMAND_NAME_NULL;
+    const QString nameNull =
+        QString(KorvException::COMMAND_NAME_NULL) + ": " + KorvException::COMMAND_NAME_NULL;
     QTest::newRow("add without name") << F([](Registry& r) { r.addCommand<Second>(QString()); }) << nameNull;
     QTest::newRow("add without class")
         << F([](Registry& r) { r.addCommand("t", KorvCommandClass()); })
@@ -123,7 +116,8 @@ void tst_KorvController::refusals_data()
     QTest::newRow("class already registered for the type")
         << F([](Registry& r) { r.addCommand<First>("t"); })
         << "Command already registered for {0}: Command already registered for t";
-    QTest::newRow("remove without name") << F([](Registry& r) { r.removeCommand(QString(), "x"); }) << nameNull;
+    QTest::newRow("remove without name")
+        << F([](Registry& r) { r.removeCommand(QString(), "x"); }) << nameNull;
     QTest::newRow("remove from a type without classes")
         << F([](Registry& r) { r.removeCommand("u", "x"); })
         << "Command not registered for {0}: Command not registered for u";
@@ -132,8 +126,7 @@ void tst_KorvController::refusals_data()
         << "Command not found for {0}: Command not found for u";
 }
 
-void tst_KorvController::refusals()
-{
+void tst_KorvController::refusals() {
     QFETCH(std::function<void(Registry&)>, call);
     QFETCH(QString, message);
 
@@ -153,8 +146,7 @@ void tst_KorvController::refusals()
     QCOMPARE(commandLog, QStringList{"1#1 t"});
 }
 
-void tst_KorvController::removingLastClassEndsSubscription()
-{
+void tst_KorvController::removingLastClassEndsSubscription() {
     auto& channel = KorvEventDispatcher::getInstance();
     Registry registry;
     registry.addCommand<First>(type);
@@ -179,8 +171,7 @@ void tst_KorvController::removingLastClassEndsSubscription()
     QCOMPARE(commandLog, QStringList{"1#1 t"});
 }
 
-void tst_KorvController::classAddedDuringDispatchRunsFromNextEvent()
-{
+void tst_KorvController::classAddedDuringDispatchRunsFromNextEvent() {
     Registry registry;
     registry.addCommand<First>(type);
     onFirstExecute = [&] {
@@ -193,8 +184,7 @@ void tst_KorvController::classAddedDuringDispatchRunsFromNextEvent()
     QCOMPARE(commandLog, (QStringList{"1#1 t", "1#2 t", "2#3 t"}));
 }
 
-void tst_KorvController::commandExceptionStopsLaterClasses()
-{
+void tst_KorvController::commandExceptionStopsLaterClasses() {
     Registry registry;
     registry.addCommand<First>(type);
     registry.addCommand<Throws>(type);

@@ -14,8 +14,7 @@ private slots:
     void message();
 };
 
-void tst_KorvException::message_data()
-{
+void tst_KorvException::message_data() {
     QTest::addColumn<QString>("messageTemplate");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("message"); // what() of the exception built for the row
@@ -35,10 +34,11 @@ void tst_KorvException::message_data()
         KorvException(refNull));
     row("misspelt template kept", container, "Main cointainer cannot be null: Main cointainer cannot be null",
         KorvException(container));
-    row("one argument fills the placeholder", notFound, "Command not found for {0}: Command not found for modifyView",
+    row("one argument fills the placeholder", notFound,
+        "Command not found for {0}: Command not found for modifyView",
         KorvException(notFound, QStringLiteral("modifyView")));
-    row("several arguments joined by comma", notFound, "Command not found for {0}: Command not found for a,7,true",
-        KorvException(notFound, "a", 7, true));
+    row("several arguments joined by comma", notFound,
+        "Command not found for {0}: Command not found for a,7,true", KorvException(notFound, "a", 7, true));
     row("absent arguments give empty texts", notFound, "Command not found for {0}: Command not found for ,x,",
         KorvException(notFound, nullptr, std::optional<QString>("x"), std::optional<int>()));
     row("template without placeholder ignores arguments", implement,
@@ -46,8 +46,7 @@ void tst_KorvException::message_data()
         KorvException(implement, QStringLiteral("SomeClass")));
 }
 
-void tst_KorvException::message()
-{
+void tst_KorvException::message() {
     QFETCH(QString, messageTemplate);
     QFETCH(QString, expected);
     QFETCH(QString, message);

@@ -20,8 +20,7 @@ private slots:
     void flagNotifiesOnlyWhenItChanges();
 };
 
-void tst_NavigationModel::pathChangeBeforeModelIsLost()
-{
+void tst_NavigationModel::pathChangeBeforeModelIsLost() {
     const QString modifyView = ViewStateChangeEvent::MODIFY_VIEW;
     QVERIFY(!KorvEventDispatcher::getInstance().hasEventListener(modifyView));
     QVERIFY(ViewStateChangeEvent(modifyView, {"vm", "login"}).dispatch());
@@ -33,8 +32,7 @@ void tst_NavigationModel::pathChangeBeforeModelIsLost()
     QCOMPARE(&NavigationModel::getInstance(), &model);
 }
 
-void tst_NavigationModel::raisingDropsLaterFlags()
-{
+void tst_NavigationModel::raisingDropsLaterFlags() {
     NavigationModelTestAccess::reset();
     NavigationModel& model = NavigationModel::getInstance();
     const QString changesChanged = StateInfoChangeEvent::CHANGES_CHANGED;
@@ -52,8 +50,7 @@ void tst_NavigationModel::raisingDropsLaterFlags()
     QVERIFY(model.navigationFlags().at(2) != dropped);
 }
 
-void tst_NavigationModel::flagNotifiesOnlyWhenItChanges()
-{
+void tst_NavigationModel::flagNotifiesOnlyWhenItChanges() {
     const QString changesChanged = StateInfoChangeEvent::CHANGES_CHANGED;
     StateControlInfo flag;
     QList<bool> seen;

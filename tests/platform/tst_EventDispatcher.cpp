@@ -18,9 +18,7 @@ struct Recorder : QObject {
     QString name;
     Recorder(QStringList* log, QString name)
         : log(log)
-        , name(std::move(name))
-    {
-    }
+        , name(std::move(name)) {}
     void onEvent(Event&) { log->append(name); }
     void onOther(Event&) { log->append(name + "/other"); }
 };
@@ -28,9 +26,7 @@ struct Recorder : QObject {
 struct TokenRecorder : ListenerOwner {
     QStringList* log;
     explicit TokenRecorder(QStringList* log)
-        : log(log)
-    {
-    }
+        : log(log) {}
     void onEvent(Event&) { log->append("token"); }
 };
 
@@ -38,9 +34,7 @@ struct TokenRecorder : ListenerOwner {
 class ChainedDispatcher : public EventDispatcher {
 public:
     explicit ChainedDispatcher(EventDispatcher* parent = nullptr)
-        : m_parent(parent)
-    {
-    }
+        : m_parent(parent) {}
     EventDispatcher* eventParent() const override { return m_parent; }
 
 private:
@@ -68,20 +62,19 @@ private slots:
     void cancelResult();
 };
 
-void tst_EventDispatcher::runsByPriority_data()
-{
+void tst_EventDispatcher::runsByPriority_data() {
     QTest::addColumn<QList<int>>("priorities"); // in subscription order; listener i is named "i"
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("equal priorities in subscription order") << QList<int>{0, 0, 0} << QStringList{"0", "1", "2"};
+    QTest::newRow("equal priorities in subscription order")
+        << QList<int>{0, 0, 0} << QStringList{"0", "1", "2"};
     QTest::newRow("higher first") << QList<int>{1, 5, 3} << QStringList{"1", "2", "0"};
     QTest::newRow("negative after default") << QList<int>{-1, 0} << QStringList{"1", "0"};
     QTest::newRow("ties keep order among higher ones")
         << QList<int>{2, 0, 2, 0} << QStringList{"0", "2", "1", "3"};
 }
 
-void tst_EventDispatcher::runsByPriority()
-{
+void tst_EventDispatcher::runsByPriority() {
     QFETCH(QList<int>, priorities);
     QFETCH(QStringList, expected);
 
@@ -90,15 +83,15 @@ void tst_EventDispatcher::runsByPriority()
     std::vector<std::unique_ptr<Recorder>> recorders;
     for (int i = 0; i < priorities.size(); ++i) {
         recorders.push_back(std::make_unique<Recorder>(&log, QString::number(i)));
-        dispatcher.addEventListener(kType, recorders.back().get(), &Recorder::onEvent, false, priorities.at(i));
+        dispatcher.addEventListener(kType, recorders.back().get(), &Recorder::onEvent, false,
+                                    priorities.at(i));
     }
     Event event(kType);
     QVERIFY(dispatcher.dispatchEvent(event));
     QCOMPARE(log, expected);
 }
 
-void tst_EventDispatcher::phases_data()
-{
+void tst_EventDispatcher::phases_data() {
     QTest::addColumn<bool>("onParent");
     QTest::addColumn<bool>("useCapture");
     QTest::addColumn<bool>("bubbles");
@@ -115,8 +108,7 @@ void tst_EventDispatcher::phases_data()
     QTest::newRow("parent, plain, event that does not bubble") << true << false << false << false << 0;
 }
 
-void tst_EventDispatcher::phases()
-{
+void tst_EventDispatcher::phases() {
     QFETCH(bool, onParent);
     QFETCH(bool, useCapture);
     QFETCH(bool, bubbles);
@@ -128,11 +120,14 @@ void tst_EventDispatcher::phases()
     EventDispatcher& listened = onParent ? static_cast<EventDispatcher&>(parent) : child;
     QList<int> phases;
     QList<EventDispatcher*> currentTargets;
-    listened.addEventListener(kType, nullptr, "listener", [&](Event& event) {
-        phases.append(int(event.eventPhase()));
-        currentTargets.append(event.currentTarget());
-        QCOMPARE(event.target(), &child);
-    }, useCapture);
+    listened.addEventListener(
+        kType, nullptr, "listener",
+        [&](Event& event) {
+            phases.append(int(event.eventPhase()));
+            currentTargets.append(event.currentTarget());
+            QCOMPARE(event.target(), &child);
+        },
+        useCapture);
 
     QCOMPARE(child.willTrigger(kType), true);
     QCOMPARE(child.hasEventListener(kType), !onParent);
@@ -153,8 +148,7 @@ void tst_EventDispatcher::phases()
     QVERIFY(!child.willTrigger(kType));
 }
 
-void tst_EventDispatcher::removesTheListenerAdded()
-{
+void tst_EventDispatcher::removesTheListenerAdded() {
     QStringList log;
     EventDispatcher dispatcher;
     Recorder a(&log, "a");
@@ -182,8 +176,7 @@ void tst_EventDispatcher::removesTheListenerAdded()
     QVERIFY(!dispatcher.hasEventListener(kType));
 }
 
-void tst_EventDispatcher::ownerLifetime_data()
-{
+void tst_EventDispatcher::ownerLifetime_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<bool>("weak");
     QTest::addColumn<bool>("runsAfterOwnerIsGone");
@@ -198,8 +191,7 @@ void tst_EventDispatcher::ownerLifetime_data()
     QTest::newRow("callable owned by a ListenerOwner, strong") << "token callable" << false << true;
 }
 
-void tst_EventDispatcher::ownerLifetime()
-{
+void tst_EventDispatcher::ownerLifetime() {
     QFETCH(QString, form);
     QFETCH(bool, weak);
     QFETCH(bool, runsAfterOwnerIsGone);
@@ -230,14 +222,15 @@ void tst_EventDispatcher::ownerLifetime()
     QCOMPARE(log.size(), runsAfterOwnerIsGone ? 2 : 1);
 }
 
-void tst_EventDispatcher::changesDuringDispatch_data()
-{
+void tst_EventDispatcher::changesDuringDispatch_data() {
     QTest::addColumn<QString>("change"); // what the first listener does during the first dispatch
     QTest::addColumn<QStringList>("firstDispatch");
     QTest::addColumn<QStringList>("secondDispatch");
 
-    QTest::newRow("removes a later listener") << "remove later" << QStringList{"first"} << QStringList{"first"};
-    QTest::newRow("removes itself") << "remove itself" << QStringList{"first", "second"} << QStringList{"second"};
+    QTest::newRow("removes a later listener")
+        << "remove later" << QStringList{"first"} << QStringList{"first"};
+    QTest::newRow("removes itself") << "remove itself" << QStringList{"first", "second"}
+                                    << QStringList{"second"};
     QTest::newRow("adds a listener") << "add" << QStringList{"first", "second"}
                                      << QStringList{"first", "second", "added"};
     QTest::newRow("adds a listener of higher priority")
@@ -247,8 +240,7 @@ void tst_EventDispatcher::changesDuringDispatch_data()
     QTest::newRow("destroys the dispatcher") << "destroy dispatcher" << QStringList{"first"} << QStringList{};
 }
 
-void tst_EventDispatcher::changesDuringDispatch()
-{
+void tst_EventDispatcher::changesDuringDispatch() {
     QFETCH(QString, change);
     QFETCH(QStringList, firstDispatch);
     QFETCH(QStringList, secondDispatch);
@@ -291,8 +283,7 @@ void tst_EventDispatcher::changesDuringDispatch()
     QCOMPARE(log, secondDispatch);
 }
 
-void tst_EventDispatcher::reentrantDispatch()
-{
+void tst_EventDispatcher::reentrantDispatch() {
     QStringList log;
     EventDispatcher dispatcher;
     const QString inner = QStringLiteral("inner");
@@ -309,8 +300,7 @@ void tst_EventDispatcher::reentrantDispatch()
     QCOMPARE(log, (QStringList{"outer begins", "inner", "outer ends", "after"}));
 }
 
-void tst_EventDispatcher::listenerExceptionReachesCaller()
-{
+void tst_EventDispatcher::listenerExceptionReachesCaller() {
     QStringList log;
     EventDispatcher dispatcher;
     dispatcher.addEventListener(kType, nullptr, "throws", [&](Event&) {
@@ -326,8 +316,7 @@ void tst_EventDispatcher::listenerExceptionReachesCaller()
     QCOMPARE(log, (QStringList{"throws", "throws"}));
 }
 
-void tst_EventDispatcher::cancelResult_data()
-{
+void tst_EventDispatcher::cancelResult_data() {
     QTest::addColumn<bool>("cancelable");
     QTest::addColumn<bool>("listenerCancels");
     QTest::addColumn<bool>("result");
@@ -337,8 +326,7 @@ void tst_EventDispatcher::cancelResult_data()
     QTest::newRow("not cancelable, cancel ignored") << false << true << true;
 }
 
-void tst_EventDispatcher::cancelResult()
-{
+void tst_EventDispatcher::cancelResult() {
     QFETCH(bool, cancelable);
     QFETCH(bool, listenerCancels);
     QFETCH(bool, result);
