@@ -39,6 +39,10 @@ public:
     void removeEventListener(const QString& type, Owner* owner, const QString& id, bool useCapture = false) {
         m_dispatcher.removeEventListener(type, owner, id, useCapture);
     }
+    void removeEventListener(const QString& type, std::nullptr_t, const QString& id,
+                             bool useCapture = false) {
+        m_dispatcher.removeEventListener(type, nullptr, id, useCapture);
+    }
 
     [[nodiscard]] bool hasEventListener(const QString& type) const {
         return m_dispatcher.hasEventListener(type);

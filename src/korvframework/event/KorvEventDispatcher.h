@@ -35,6 +35,10 @@ public:
     void removeEventListener(const QString& type, Owner* owner, const QString& id, bool useCapture = false) {
         m_dispatcher.removeEventListener(type, owner, id, useCapture);
     }
+    void removeEventListener(const QString& type, std::nullptr_t, const QString& id,
+                             bool useCapture = false) {
+        m_dispatcher.removeEventListener(type, nullptr, id, useCapture);
+    }
 
     bool dispatchEvent(KorvEvent& event);
     [[nodiscard]] bool hasEventListener(const QString& type) const {

@@ -72,7 +72,8 @@ private:
 // - a member function of its owner: identified by (owner, member function); it ends with its
 //   owner whatever the weak flag says, since nothing is left to call;
 // - a callable with an explicit owner and id: identified by (owner, id). A weak one ends with its
-//   owner; a strong one is kept, with whatever it captured, until it is removed.
+//   owner; a strong one is kept, with whatever it captured, until it is removed. A callable
+//   without owner (nullptr) is kept until it is removed, weak or not.
 // Adding a listener that is already subscribed with the same identity and capture flag does
 // nothing.
 //
