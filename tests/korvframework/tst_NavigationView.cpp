@@ -127,6 +127,8 @@ private slots:
     void dropsNestedLevelsDepthFirst();
     void shownAgain_data();
     void shownAgain();
+    void droppedBeforeFirstRender_data();
+    void droppedBeforeFirstRender();
     void mainContainerNeeded();
     void sameLevelChangeWhileNavigatingIsOnlyStored();
     void lowerLevelChangeWhileNavigatingIsHandledAtOnce();
@@ -253,14 +255,42 @@ void tst_NavigationView::shownAgain() {
     a->render();
     go({"vm", "c"});
     QCOMPARE(host.child("c")->level().myIndex(), 1u); // the number that "a" had
+    const auto flagOfC = NavigationModel::getInstance().navigationFlags().at(1);
 
     go({"vm", "a", "b"}); // shows "a" again, inside this dispatch
+    const auto& flags = NavigationModel::getInstance().navigationFlags();
+    QCOMPARE(flags.size(), eraseable ? 1 : 2);
     if (!eraseable) {
         QCOMPARE(a->level().myIndex(), 1u);
+        QVERIFY(flags.at(1) != flagOfC);
         QVERIFY(a->level().isActive());
     }
     a->render();
     go({"vm", "a", "d"});
+    QCOMPARE(trail, expected);
+}
+
+void tst_NavigationView::droppedBeforeFirstRender_data() {
+    QTest::addColumn<bool>("eraseable");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("takes a number of its own at its render")
+        << false << QStringList{"a shows b", "a shows z"};
+    QTest::newRow("eraseable: stays dropped") << true << QStringList{};
+}
+
+void tst_NavigationView::droppedBeforeFirstRender() {
+    QFETCH(bool, eraseable);
+    QFETCH(QStringList, expected);
+
+    FakeView host("vm", eraseableHost());
+    host.childOptions["a"].eraseable = eraseable;
+    go({"vm", "a"}); // "a" takes number 1 and waits for its render
+    go({"vm", "c"}); // drops "a"; "c" takes number 1
+    go({"vm", "a", "b"});
+    trail.clear();
+    host.child("a")->render();
+    go({"vm", "a", "z"});
     QCOMPARE(trail, expected);
 }
 

@@ -14,6 +14,7 @@ class ChangeViewCommand : public IKorvCommand {
 public:
     void execute(KorvEvent& event) override;
 
+private:
     // The level that has to navigate when the path changes from oldPath to newPath, if any.
     [[nodiscard]] static std::optional<qsizetype> levelToRaise(const QStringList& oldPath,
                                                                const QStringList& newPath);
