@@ -13,8 +13,7 @@ private slots:
     void endsExactlyOnce();
 };
 
-void tst_PendingRequest::endsExactlyOnce_data()
-{
+void tst_PendingRequest::endsExactlyOnce_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("finished");
     QTest::addColumn<int>("failed");
@@ -26,8 +25,7 @@ void tst_PendingRequest::endsExactlyOnce_data()
     QTest::newRow("finish twice") << QStringList{"finish", "finish"} << 1 << 0;
 }
 
-void tst_PendingRequest::endsExactlyOnce()
-{
+void tst_PendingRequest::endsExactlyOnce() {
     QFETCH(QStringList, steps);
     QFETCH(int, finished);
     QFETCH(int, failed);

@@ -30,8 +30,7 @@ struct Reply {
 };
 
 Reply fetch(const QString& url, const QByteArray& postBody = {}, const QByteArray& authorization = {},
-            int timeoutMs = 10000)
-{
+            int timeoutMs = 10000) {
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     request.setTransferTimeout(timeoutMs);
@@ -59,21 +58,19 @@ Reply fetch(const QString& url, const QByteArray& postBody = {}, const QByteArra
     return result;
 }
 
-QByteArray signInBody(const QString& user, const QString& password)
-{
-    return QJsonDocument(QJsonObject{{"UserName", user}, {"Password", password}}).toJson(QJsonDocument::Compact);
+QByteArray signInBody(const QString& user, const QString& password) {
+    return QJsonDocument(QJsonObject{{"UserName", user}, {"Password", password}})
+        .toJson(QJsonDocument::Compact);
 }
 
-QString query(const QList<std::pair<QString, QString>>& items)
-{
+QString query(const QList<std::pair<QString, QString>>& items) {
     QStringList parts;
     for (const auto& [name, value] : items)
         parts << name + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
     return parts.isEmpty() ? QString() : u'?' + parts.join(u'&');
 }
 
-QList<int> ids(const Reply& reply)
-{
+QList<int> ids(const Reply& reply) {
     QList<int> result;
     for (const QJsonValue& value : reply.json().array())
         result << value.toInt();
@@ -113,22 +110,19 @@ private:
     SampleServiceProcess m_service;
 };
 
-void tst_SampleService::initTestCase()
-{
+void tst_SampleService::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_accounts = m_dir.filePath("accounts.json");
     QVERIFY(SampleServiceProcess::writeAccounts(m_accounts, kUser, kPassword));
     QVERIFY(m_service.start({"--accounts", m_accounts}));
 }
 
-QString tst_SampleService::token()
-{
+QString tst_SampleService::token() {
     const Reply reply = fetch(m_service.signInUrl(), signInBody(kUser, kPassword));
     return reply.json().object().value("resultado").toString();
 }
 
-void tst_SampleService::signIn_data()
-{
+void tst_SampleService::signIn_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("accepted");
@@ -140,11 +134,11 @@ void tst_SampleService::signIn_data()
     QTest::newRow("empty fields") << signInBody("", "") << 401 << false;
     QTest::newRow("not JSON") << QByteArray("UserName=test.student") << 400 << false;
     QTest::newRow("password missing") << QByteArray(R"({"UserName":"test.student"})") << 400 << false;
-    QTest::newRow("password a number") << QByteArray(R"({"UserName":"test.student","Password":1})") << 400 << false;
+    QTest::newRow("password a number")
+        << QByteArray(R"({"UserName":"test.student","Password":1})") << 400 << false;
 }
 
-void tst_SampleService::signIn()
-{
+void tst_SampleService::signIn() {
     QFETCH(QByteArray, body);
     QFETCH(int, status);
     QFETCH(bool, accepted);
@@ -156,8 +150,7 @@ void tst_SampleService::signIn()
     QCOMPARE(reply.headerNames.contains("Www-Authenticate"), status == 401);
 }
 
-void tst_SampleService::tokensAreFreshPerSignIn()
-{
+void tst_SampleService::tokensAreFreshPerSignIn() {
     const QString first = token();
     const QString second = token();
     QVERIFY(!first.isEmpty());
@@ -167,8 +160,7 @@ void tst_SampleService::tokensAreFreshPerSignIn()
     QCOMPARE(fetch(m_service.membersUrl(), {}, "Basic " + second.toLatin1()).status, 200);
 }
 
-void tst_SampleService::membersPath_data()
-{
+void tst_SampleService::membersPath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("authorization"); // "live" for the token of a sign-in
     QTest::addColumn<QString>("query");
@@ -176,23 +168,39 @@ void tst_SampleService::membersPath_data()
 
     const QString list = query({{"nPreguntas", "5"}, {"dificultad", "1"}});
     const QString picture = query({{"imagen", "cell.png"}});
-    QTest::newRow("guest list, no token") << "/kovda/DruvelDemo" << "" << list << 200;
-    QTest::newRow("members list, no token") << "/kovda/DruvelAlumnos" << "" << list << 401;
-    QTest::newRow("members list, unknown token") << "/kovda/DruvelAlumnos" << "Basic abc" << list << 401;
-    QTest::newRow("members list, token without Basic") << "/kovda/DruvelAlumnos" << "live-bare" << list << 401;
-    QTest::newRow("members list, live token") << "/kovda/DruvelAlumnos" << "live" << list << 200;
-    QTest::newRow("members content, no token") << "/kovda/DruvelAlumnos" << "" << query({{"id", "101"}}) << 401;
-    QTest::newRow("members content, live token") << "/kovda/DruvelAlumnos" << "live" << query({{"id", "101"}}) << 200;
-    QTest::newRow("members subjects, no token") << "/kovda/DruvelAlumnos" << "" << "" << 401;
-    QTest::newRow("members subjects, live token") << "/kovda/DruvelAlumnos" << "live" << "" << 200;
-    QTest::newRow("members picture, no token") << "/kovda/DruvelAlumnos" << "" << picture << 200;
-    QTest::newRow("guest picture") << "/kovda/DruvelDemo" << "" << picture << 400;
-    QTest::newRow("sign-in path with GET") << "/campus/Account" << "" << "" << 404;
-    QTest::newRow("unknown path") << "/kovda/Other" << "" << "" << 404;
+    QTest::newRow("guest list, no token") << "/kovda/DruvelDemo"
+                                          << "" << list << 200;
+    QTest::newRow("members list, no token") << "/kovda/DruvelAlumnos"
+                                            << "" << list << 401;
+    QTest::newRow("members list, unknown token") << "/kovda/DruvelAlumnos"
+                                                 << "Basic abc" << list << 401;
+    QTest::newRow("members list, token without Basic") << "/kovda/DruvelAlumnos"
+                                                       << "live-bare" << list << 401;
+    QTest::newRow("members list, live token") << "/kovda/DruvelAlumnos"
+                                              << "live" << list << 200;
+    QTest::newRow("members content, no token") << "/kovda/DruvelAlumnos"
+                                               << "" << query({{"id", "101"}}) << 401;
+    QTest::newRow("members content, live token") << "/kovda/DruvelAlumnos"
+                                                 << "live" << query({{"id", "101"}}) << 200;
+    QTest::newRow("members subjects, no token") << "/kovda/DruvelAlumnos"
+                                                << ""
+                                                << "" << 401;
+    QTest::newRow("members subjects, live token") << "/kovda/DruvelAlumnos"
+                                                  << "live"
+                                                  << "" << 200;
+    QTest::newRow("members picture, no token") << "/kovda/DruvelAlumnos"
+                                               << "" << picture << 200;
+    QTest::newRow("guest picture") << "/kovda/DruvelDemo"
+                                   << "" << picture << 400;
+    QTest::newRow("sign-in path with GET") << "/campus/Account"
+                                           << ""
+                                           << "" << 404;
+    QTest::newRow("unknown path") << "/kovda/Other"
+                                  << ""
+                                  << "" << 404;
 }
 
-void tst_SampleService::membersPath()
-{
+void tst_SampleService::membersPath() {
     QFETCH(QString, path);
     QFETCH(QString, authorization);
     QFETCH(QString, query);
@@ -208,8 +216,7 @@ void tst_SampleService::membersPath()
         QVERIFY(reply.headers.contains("www-authenticate"));
 }
 
-void tst_SampleService::idList_data()
-{
+void tst_SampleService::idList_data() {
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("difficulty");
     QTest::addColumn<QStringList>("subjects");
@@ -220,13 +227,13 @@ void tst_SampleService::idList_data()
     QTest::newRow("exactly all medium") << 50 << 2 << QStringList() << 50 << QStringList();
     QTest::newRow("fifty hard, fewer match") << 50 << 3 << QStringList() << 37 << QStringList();
     QTest::newRow("one subject") << 3 << 2 << QStringList{"PHY"} << 3 << QStringList{"Physics"};
-    QTest::newRow("two subjects, one with &")
-        << 100 << 2 << QStringList{"HIST&GEO", "MAT"} << 17 << QStringList{"History & Geography", "Mathematics"};
-    QTest::newRow("repeated subject") << 100 << 3 << QStringList{"ENG", "ENG"} << 7 << QStringList{"English Language"};
+    QTest::newRow("two subjects, one with &") << 100 << 2 << QStringList{"HIST&GEO", "MAT"} << 17
+                                              << QStringList{"History & Geography", "Mathematics"};
+    QTest::newRow("repeated subject")
+        << 100 << 3 << QStringList{"ENG", "ENG"} << 7 << QStringList{"English Language"};
 }
 
-void tst_SampleService::idList()
-{
+void tst_SampleService::idList() {
     QFETCH(int, asked);
     QFETCH(int, difficulty);
     QFETCH(QStringList, subjects);
@@ -258,8 +265,7 @@ void tst_SampleService::idList()
     }
 }
 
-void tst_SampleService::idListOrderIsRandom()
-{
+void tst_SampleService::idListOrderIsRandom() {
     const QString url = m_service.guestUrl() + query({{"nPreguntas", "50"}, {"dificultad", "2"}});
     QList<int> first = ids(fetch(url));
     QList<int> second = ids(fetch(url));
@@ -269,8 +275,7 @@ void tst_SampleService::idListOrderIsRandom()
     QCOMPARE(first, second);
 }
 
-void tst_SampleService::subjectList()
-{
+void tst_SampleService::subjectList() {
     const Reply reply = fetch(m_service.guestUrl());
     QCOMPARE(reply.status, 200);
     const QJsonArray subjects = reply.json().array();
@@ -288,18 +293,19 @@ void tst_SampleService::subjectList()
 }
 
 // Every question of the bank, reached the way the app reaches them: lists, then contents, then pictures.
-void tst_SampleService::bank()
-{
+void tst_SampleService::bank() {
     QList<int> all;
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
-        all += ids(fetch(m_service.guestUrl() + query({{"nPreguntas", "1000"}, {"dificultad", QString::number(difficulty)}})));
+        all += ids(fetch(m_service.guestUrl() +
+                         query({{"nPreguntas", "1000"}, {"dificultad", QString::number(difficulty)}})));
     QVERIFY(all.size() >= 120);
 
     QSet<QString> subjects, pictures;
     int withoutThird = 0, withoutNumber = 0, withoutSession = 0, withMarkup = 0;
     const QStringList keys{"opcion1", "opcion2", "opcion3", "opcion4", "opcion5"};
     for (int id : all) {
-        const QJsonObject question = fetch(m_service.guestUrl() + query({{"id", QString::number(id)}})).json().object();
+        const QJsonObject question =
+            fetch(m_service.guestUrl() + query({{"id", QString::number(id)}})).json().object();
         QCOMPARE(question.value("id").toInt(), id);
         QVERIFY(!question.value("enunciado").toString().isEmpty());
         QVERIFY(!question.value("comentario").toString().isEmpty());
@@ -333,8 +339,7 @@ void tst_SampleService::bank()
     }
 }
 
-void tst_SampleService::picture_data()
-{
+void tst_SampleService::picture_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("status");
 
@@ -347,8 +352,7 @@ void tst_SampleService::picture_data()
     QTest::newRow("empty name") << "" << 404;
 }
 
-void tst_SampleService::picture()
-{
+void tst_SampleService::picture() {
     QFETCH(QString, name);
     QFETCH(int, status);
 
@@ -360,8 +364,7 @@ void tst_SampleService::picture()
     }
 }
 
-void tst_SampleService::badInput_data()
-{
+void tst_SampleService::badInput_data() {
     QTest::addColumn<QString>("rawQuery");
     QTest::addColumn<int>("status");
 
@@ -385,16 +388,14 @@ void tst_SampleService::badInput_data()
     QTest::newRow("id and list together") << "id=101&nPreguntas=5&dificultad=1" << 400;
 }
 
-void tst_SampleService::badInput()
-{
+void tst_SampleService::badInput() {
     QFETCH(QString, rawQuery);
     QFETCH(int, status);
 
     QCOMPARE(fetch(m_service.guestUrl() + u'?' + rawQuery).status, status);
 }
 
-void tst_SampleService::misbehaviour_data()
-{
+void tst_SampleService::misbehaviour_data() {
     QTest::addColumn<QStringList>("switches");
     QTest::addColumn<QString>("request"); // "sign-in", "list", "subjects" or "picture"
     QTest::addColumn<int>("status");
@@ -404,24 +405,25 @@ void tst_SampleService::misbehaviour_data()
     QTest::newRow("malformed JSON") << QStringList{"--json", "malformed"} << "subjects" << 200 << "not json";
     QTest::newRow("truncated JSON") << QStringList{"--json", "truncated"} << "list" << 200 << "not json";
     QTest::newRow("list not an array") << QStringList{"--list-not-array"} << "list" << 200 << "json object";
-    QTest::newRow("numeric resultado") << QStringList{"--sign-in-answer", "number"} << "sign-in" << 200
-                                       << "numeric token";
+    QTest::newRow("numeric resultado")
+        << QStringList{"--sign-in-answer", "number"} << "sign-in" << 200 << "numeric token";
     QTest::newRow("no resultado") << QStringList{"--sign-in-answer", "no-resultado"} << "sign-in" << 200
                                   << "no resultado";
-    QTest::newRow("sign-in array") << QStringList{"--sign-in-answer", "array"} << "sign-in" << 200 << "json array";
-    QTest::newRow("sign-in text") << QStringList{"--sign-in-answer", "text"} << "sign-in" << 200 << "not json";
+    QTest::newRow("sign-in array") << QStringList{"--sign-in-answer", "array"} << "sign-in" << 200
+                                   << "json array";
+    QTest::newRow("sign-in text") << QStringList{"--sign-in-answer", "text"} << "sign-in" << 200
+                                  << "not json";
     QTest::newRow("sign-in empty") << QStringList{"--sign-in-answer", "empty"} << "sign-in" << 200 << "empty";
-    QTest::newRow("refusal header lower") << QStringList{"--refusal-header", "lower"} << "refused sign-in" << 401
-                                          << "header www-authenticate";
-    QTest::newRow("refusal header upper") << QStringList{"--refusal-header", "upper"} << "refused sign-in" << 401
-                                          << "header WWW-AUTHENTICATE";
+    QTest::newRow("refusal header lower")
+        << QStringList{"--refusal-header", "lower"} << "refused sign-in" << 401 << "header www-authenticate";
+    QTest::newRow("refusal header upper")
+        << QStringList{"--refusal-header", "upper"} << "refused sign-in" << 401 << "header WWW-AUTHENTICATE";
     QTest::newRow("bad picture") << QStringList{"--bad-picture"} << "picture" << 200 << "not an image";
     QTest::newRow("dropped mid-body") << QStringList{"--drop-mid-body"} << "subjects" << 200 << "closed";
     QTest::newRow("silent") << QStringList{"--delay", "60000"} << "subjects" << 0 << "timed out";
 }
 
-void tst_SampleService::misbehaviour()
-{
+void tst_SampleService::misbehaviour() {
     QFETCH(QStringList, switches);
     QFETCH(QString, request);
     QFETCH(int, status);

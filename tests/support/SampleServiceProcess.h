@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 namespace lumeth::testing {
 
@@ -24,8 +24,7 @@ public:
     static QString program() { return QStringLiteral(LUMETH_SAMPLE_SERVICE_PATH); }
 
     // Starts the service and waits for the line that gives its port; false when it did not come.
-    bool start(const QStringList& arguments = {})
-    {
+    bool start(const QStringList& arguments = {}) {
         stop();
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -37,15 +36,15 @@ public:
             if (!m_process->waitForReadyRead(10000))
                 return false;
         }
-        const QRegularExpressionMatch match = line.match(QString::fromLatin1(m_process->readLine()).trimmed());
+        const QRegularExpressionMatch match =
+            line.match(QString::fromLatin1(m_process->readLine()).trimmed());
         if (!match.hasMatch())
             return false;
         m_port = match.captured(1).toUShort();
         return m_port != 0;
     }
 
-    void stop()
-    {
+    void stop() {
         if (!m_process)
             return;
         m_process->kill();
@@ -61,8 +60,7 @@ public:
     [[nodiscard]] QString membersUrl() const { return baseUrl() + QStringLiteral("/kovda/DruvelAlumnos"); }
 
     // The stored form of a password, as the service makes it.
-    static QString hashPassword(const QString& password)
-    {
+    static QString hashPassword(const QString& password) {
         QProcess process;
         process.start(program(), {QStringLiteral("--hash-password")});
         process.write(password.toUtf8() + '\n');
@@ -72,8 +70,7 @@ public:
     }
 
     // Writes an accounts file with one account; pass it to start() as "--accounts", file.
-    static bool writeAccounts(const QString& file, const QString& user, const QString& password)
-    {
+    static bool writeAccounts(const QString& file, const QString& user, const QString& password) {
         const QString hash = hashPassword(password);
         if (hash.isEmpty())
             return false;

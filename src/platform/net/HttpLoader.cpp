@@ -39,8 +39,15 @@ void HttpLoader::abandon() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    // Possibly called from inside one of the reply's own signals, where Qt does not allow an
+    // abort; the reply reports to nobody any more, so it can end a moment later.
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void HttpLoader::onMetaDataChanged() {

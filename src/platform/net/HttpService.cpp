@@ -44,6 +44,7 @@ PendingRequest* HttpService::send(const HttpParameters& parameters) {
     QNetworkReply* reply = start(*m_manager, request, m_transferTimeoutMs);
     reply->setParent(pending);
     connect(reply, &QNetworkReply::finished, pending, [pending, reply] {
+        const QPointer<PendingRequest> guard(pending);
         if (isTransportFailure(reply)) {
             pending->fail(failureReason(reply));
         } else {
@@ -53,7 +54,8 @@ PendingRequest* HttpService::send(const HttpParameters& parameters) {
             else
                 pending->fail(failureReason(reply));
         }
-        pending->deleteLater();
+        if (guard)
+            pending->deleteLater();
     });
     return pending;
 }
