@@ -13,7 +13,8 @@ private slots:
     void endsExactlyOnce();
 };
 
-void tst_PendingRequest::endsExactlyOnce_data() {
+void tst_PendingRequest::endsExactlyOnce_data()
+{
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("finished");
     QTest::addColumn<int>("failed");
@@ -25,7 +26,8 @@ void tst_PendingRequest::endsExactlyOnce_data() {
     QTest::newRow("finish twice") << QStringList{"finish", "finish"} << 1 << 0;
 }
 
-void tst_PendingRequest::endsExactlyOnce() {
+void tst_PendingRequest::endsExactlyOnce()
+{
     QFETCH(QStringList, steps);
     QFETCH(int, finished);
     QFETCH(int, failed);
