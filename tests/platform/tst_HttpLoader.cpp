@@ -69,7 +69,8 @@ private slots:
     void transportFailure_data();
     void transportFailure();
     void newRequestAbandonsPending();
-    void newRequestFromStatusHandler();
+    void actingInStatusHandler_data();
+    void actingInStatusHandler();
     void abandonReportsNothing();
 
 private:
@@ -226,23 +227,40 @@ void tst_HttpLoader::newRequestAbandonsPending() {
     QVERIFY(QJsonDocument::fromJson(events.bodies.first().toUtf8()).isArray());
 }
 
-void tst_HttpLoader::newRequestFromStatusHandler() {
+// A listener that has acted on the status (a refusal header) may move on from inside the handler.
+void tst_HttpLoader::actingInStatusHandler_data() {
+    QTest::addColumn<bool>("startAnother");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("abandon") << false << QStringList{"status 401"};
+    QTest::newRow("start another request") << true << QStringList{"status 401", "status 200", "complete"};
+}
+
+void tst_HttpLoader::actingInStatusHandler() {
+    QFETCH(bool, startAnother);
+    QFETCH(QStringList, order);
+
     HttpLoader loader;
     Events events;
     events.listen(loader);
-    bool restarted = false;
+    bool acted = false;
     connect(&loader, &HttpLoader::responseStatus, this, [&](int status) {
-        if (status == 401 && !restarted) {
-            restarted = true;
+        if (status != 401 || acted)
+            return;
+        acted = true;
+        if (startAnother)
             loader.load(get(m_service.guestUrl()));
-        }
+        else
+            loader.abandon();
     });
 
     loader.load(signIn(m_service.signInUrl(), "wrong"));
-    QTRY_VERIFY(events.ended());
-    QTest::qWait(50);
-    QCOMPARE(events.order, QStringList({"status 401", "status 200", "complete"}));
-    QVERIFY(QJsonDocument::fromJson(events.bodies.first().toUtf8()).isArray());
+    QTRY_VERIFY(acted);
+    if (startAnother)
+        QTRY_VERIFY(events.ended());
+    QTest::qWait(200);
+    QCOMPARE(events.order, order);
+    QVERIFY(!loader.isPending());
 }
 
 void tst_HttpLoader::abandonReportsNothing() {

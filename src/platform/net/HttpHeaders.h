@@ -19,7 +19,8 @@ public:
     [[nodiscard]] const QList<Entry>& entries() const { return m_entries; }
     [[nodiscard]] bool isEmpty() const { return m_entries.isEmpty(); }
     [[nodiscard]] bool contains(QByteArrayView name) const;
-    // The first field of that name, as text (Latin-1 decoded), or a null string when absent.
+    // The first field of that name, as text (UTF-8 where it is valid, else Latin-1), or a null string
+    // when absent.
     [[nodiscard]] QString value(QByteArrayView name) const;
 
 private:

@@ -10,11 +10,11 @@ class QNetworkReply;
 
 namespace lumeth::net_detail {
 
-// Whether a reply that arrived with an HTTP status should be handed on: a reply with a status is
-// an answer (a 401 or 500 included, which Qt also reports as errors), unless the connection broke
-// or timed out on the way.
 [[nodiscard]] bool hasStatus(const QNetworkReply* reply);
 [[nodiscard]] int statusOf(const QNetworkReply* reply);
+// A finished reply is an answer when it came with an HTTP status (a 401 or 500 included, which Qt
+// also reports as errors) and its body arrived whole; otherwise it is a transport failure: no
+// connection, a connection that broke off, or a transfer that stayed silent past its time-out.
 [[nodiscard]] bool isTransportFailure(const QNetworkReply* reply);
 [[nodiscard]] QString failureReason(const QNetworkReply* reply);
 [[nodiscard]] HttpHeaders headersOf(const QNetworkReply* reply);
