@@ -1,0 +1,74 @@
+#include "platform/net/ImageLoader.h"
+
+#include "platform/net/ReplyOutcome.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace lumeth {
+
+using namespace net_detail;
+
+ImageLoader::ImageLoader(QObject* parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this)) {}
+
+ImageLoader::~ImageLoader() {
+    abandon();
+}
+
+void ImageLoader::setTransferTimeout(int milliseconds) {
+    m_transferTimeoutMs = milliseconds;
+}
+
+void ImageLoader::load(const QString& url, const HttpHeaderMap& headers) {
+    abandon();
+    m_reply = start(*m_manager, HttpRequest{HttpRequest::Method::Get, url, headers, {}}, m_transferTimeoutMs);
+    connect(m_reply, &QNetworkReply::finished, this, &ImageLoader::onFinished);
+}
+
+bool ImageLoader::isPending() const {
+    return !m_reply.isNull();
+}
+
+void ImageLoader::abandon() {
+    if (!m_reply)
+        return;
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    // Possibly called from inside one of the reply's own signals, where Qt does not allow an
+    // abort; the reply reports to nobody any more, so it can end a moment later.
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
+void ImageLoader::onFinished() {
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply != m_reply)
+        return;
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (isTransportFailure(reply)) {
+        emit failed(failureReason(reply));
+        return;
+    }
+    const int status = statusOf(reply);
+    if (status < 200 || status >= 300) {
+        emit failed(failureReason(reply));
+        return;
+    }
+    const QImage image = QImage::fromData(reply->readAll());
+    if (image.isNull()) {
+        emit failed(QStringLiteral("The answer is not a picture"));
+        return;
+    }
+    emit loaded(image);
+}
+
+} // namespace lumeth

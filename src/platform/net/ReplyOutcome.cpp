@@ -1,0 +1,55 @@
+#include "platform/net/ReplyOutcome.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace lumeth::net_detail {
+
+bool hasStatus(const QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+int statusOf(const QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isTransportFailure(const QNetworkReply* reply) {
+    if (!hasStatus(reply))
+        return true;
+    const QNetworkReply::NetworkError error = reply->error();
+    // Network-layer errors (connection closed, time-out, cancel, ...) lie below 100; a status was
+    // seen but the body did not arrive whole. A protocol breakdown is no answer either.
+    const bool networkLayer = error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError;
+    return networkLayer || error == QNetworkReply::ProtocolFailure;
+}
+
+QString failureReason(const QNetworkReply* reply) {
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("The transfer timed out");
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    return QStringLiteral("HTTP status %1").arg(statusOf(reply));
+}
+
+HttpHeaders headersOf(const QNetworkReply* reply) {
+    QList<HttpHeaders::Entry> entries;
+    const auto pairs = reply->rawHeaderPairs();
+    entries.reserve(pairs.size());
+    for (const auto& pair : pairs)
+        entries.append({pair.first, pair.second});
+    return HttpHeaders(std::move(entries));
+}
+
+QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request, int transferTimeoutMs) {
+    QNetworkRequest networkRequest{QUrl(request.url, QUrl::StrictMode)};
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+        networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    networkRequest.setTransferTimeout(transferTimeoutMs);
+    if (request.method == HttpRequest::Method::Post)
+        return manager.post(networkRequest, request.body);
+    return manager.get(networkRequest);
+}
+
+} // namespace lumeth::net_detail

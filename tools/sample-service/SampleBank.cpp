@@ -1,0 +1,130 @@
+#include "SampleBank.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace lumeth::sample {
+
+namespace {
+
+std::optional<QByteArray> renderPng(const QString& svgFile) {
+    QSvgRenderer renderer(svgFile);
+    if (!renderer.isValid())
+        return std::nullopt;
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<SampleBank> SampleBank::load(const QString& bankFile, QString* error) {
+    QFile file(bankFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(bankFile);
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1 is not a JSON object: %2").arg(bankFile, parseError.errorString());
+        return std::nullopt;
+    }
+    const QJsonObject root = document.object();
+    SampleBank bank;
+
+    QHash<QString, QString> subjectNames;
+    for (const QJsonValue& value : root.value(u"subjects").toArray()) {
+        const QJsonObject object = value.toObject();
+        Subject subject{object.value(u"name").toString(), object.value(u"code").toString()};
+        if (subject.name.isEmpty() || subject.code.isEmpty() || subjectNames.contains(subject.code)) {
+            *error = QStringLiteral("a subject without name or code, or a repeated code");
+            return std::nullopt;
+        }
+        subjectNames.insert(subject.code, subject.name);
+        bank.m_subjects.append(subject);
+    }
+
+    // Pictures are rendered once, by name; a question's picture name is only ever looked up here.
+    const QDir pictureDir(QFileInfo(bankFile).dir().filePath(QStringLiteral("pictures")));
+    const QJsonObject pictures = root.value(u"pictures").toObject();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        const QString svg = pictureDir.filePath(it.value().toString());
+        std::optional<QByteArray> png = renderPng(svg);
+        if (!png) {
+            *error = QStringLiteral("cannot render %1").arg(svg);
+            return std::nullopt;
+        }
+        bank.m_pictures.insert(it.key(), *png);
+    }
+
+    for (const QJsonValue& value : root.value(u"questions").toArray()) {
+        QJsonObject answer = value.toObject();
+        Question question;
+        question.id = answer.value(u"id").toInt();
+        question.subjectCode = answer.value(u"asignatura").toString();
+        question.difficulty = answer.value(u"dificultad").toInt();
+        const QString image = answer.value(u"imagen").toString();
+        if (question.id <= 0 || bank.m_indexById.contains(question.id) ||
+            !subjectNames.contains(question.subjectCode) || question.difficulty < 1 ||
+            question.difficulty > 3 || (!image.isEmpty() && !bank.m_pictures.contains(image))) {
+            *error = QStringLiteral("question %1 is not valid").arg(question.id);
+            return std::nullopt;
+        }
+        // The answer names the subject; the difficulty is for choosing only.
+        answer.insert(u"asignatura", subjectNames.value(question.subjectCode));
+        answer.remove(u"dificultad");
+        question.answer = answer;
+        bank.m_indexById.insert(question.id, bank.m_questions.size());
+        bank.m_questions.append(question);
+    }
+    return bank;
+}
+
+bool SampleBank::hasSubject(const QString& code) const {
+    return std::any_of(m_subjects.cbegin(), m_subjects.cend(),
+                       [&code](const Subject& subject) { return subject.code == code; });
+}
+
+int SampleBank::questionCount(const QString& subjectCode) const {
+    return static_cast<int>(
+        std::count_if(m_questions.cbegin(), m_questions.cend(),
+                      [&](const Question& question) { return question.subjectCode == subjectCode; }));
+}
+
+QList<int> SampleBank::matching(int difficulty, const QStringList& subjectCodes) const {
+    QList<int> ids;
+    for (const Question& question : m_questions) {
+        if (question.difficulty == difficulty &&
+            (subjectCodes.isEmpty() || subjectCodes.contains(question.subjectCode)))
+            ids.append(question.id);
+    }
+    return ids;
+}
+
+const SampleBank::Question* SampleBank::question(int id) const {
+    const auto it = m_indexById.constFind(id);
+    return it == m_indexById.cend() ? nullptr : &m_questions.at(*it);
+}
+
+const QByteArray* SampleBank::picture(const QString& name) const {
+    const auto it = m_pictures.constFind(name);
+    return it == m_pictures.cend() ? nullptr : &*it;
+}
+
+} // namespace lumeth::sample

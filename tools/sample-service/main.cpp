@@ -1,0 +1,149 @@
+// The stand-in account and question service: answers sign-ins, question lists, question
+// contents, the subject list and pictures from the sample bank, on 127.0.0.1 only.
+
+#include "AccountBook.h"
+#include "SampleBank.h"
+#include "SampleService.h"
+
+#include <cstdio>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+using namespace lumeth::sample;
+
+namespace {
+
+constexpr quint16 kDefaultPort = 8750;
+
+[[noreturn]] void fail(const QString& message) {
+    QTextStream(stderr) << "lumeth-sample-service: " << message << Qt::endl;
+    std::exit(2);
+}
+
+int parseNumber(const QCommandLineParser& parser, const QString& option, int minimum, int maximum) {
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < minimum || value > maximum)
+        fail(QStringLiteral("--%1 takes a number from %2 to %3").arg(option).arg(minimum).arg(maximum));
+    return value;
+}
+
+template <typename Enum>
+Enum parseChoice(const QCommandLineParser& parser, const QString& option,
+                 std::initializer_list<std::pair<const char*, Enum>> choices) {
+    QStringList names;
+    for (const auto& [name, value] : choices) {
+        if (parser.value(option) == QLatin1String(name))
+            return value;
+        names << QLatin1String(name);
+    }
+    fail(QStringLiteral("--%1 takes one of: %2").arg(option, names.join(u", ")));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Pictures are rendered with fonts, which need a GUI application; there is never a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumeth-sample-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in account and question service on 127.0.0.1, answering from the sample bank.\n"
+                       "The demo account is described in data/README.md beside the service's sources."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one). Default 8750."),
+         QStringLiteral("PORT"), QString::number(kDefaultPort)},
+        {QStringLiteral("accounts"),
+         QStringLiteral("Accounts file. Default: accounts.json beside the program."), QStringLiteral("FILE")},
+        {QStringLiteral("hash-password"),
+         QStringLiteral(
+             "Read a password from standard input, print its stored form for an accounts file, and exit.")},
+        {QStringLiteral("delay"), QStringLiteral("Wait MS milliseconds before every answer."),
+         QStringLiteral("MS")},
+        {QStringLiteral("force-status"),
+         QStringLiteral("Answer every request with this HTTP status (400-599)."), QStringLiteral("CODE")},
+        {QStringLiteral("json"), QStringLiteral("Spoil every JSON answer: malformed or truncated."),
+         QStringLiteral("KIND")},
+        {QStringLiteral("sign-in-answer"),
+         QStringLiteral(
+             "Answer accepted sign-ins with: token (default), number, no-resultado, array, text, empty."),
+         QStringLiteral("KIND")},
+        {QStringLiteral("refusal-header"),
+         QStringLiteral(
+             "Letter case of the refusal header: mixed (Www-Authenticate, default), lower, upper."),
+         QStringLiteral("CASE")},
+        {QStringLiteral("list-not-array"),
+         QStringLiteral("Answer question lists with an object, not an array.")},
+        {QStringLiteral("bad-picture"), QStringLiteral("Answer pictures with bytes that are no image.")},
+        {QStringLiteral("drop-mid-body"),
+         QStringLiteral("Announce every body in full, send half of it and close the connection.")},
+    });
+    parser.process(app);
+
+    if (parser.isSet(QStringLiteral("hash-password"))) {
+        QTextStream in(stdin);
+        const QString password = in.readLine();
+        if (password.isEmpty())
+            fail(QStringLiteral("no password on standard input"));
+        QTextStream(stdout) << AccountBook::hashPassword(password) << Qt::endl;
+        return 0;
+    }
+
+    Misbehaviour misbehaviour;
+    if (parser.isSet(QStringLiteral("delay")))
+        misbehaviour.delayMs = parseNumber(parser, QStringLiteral("delay"), 0, 3600000);
+    if (parser.isSet(QStringLiteral("force-status")))
+        misbehaviour.forcedStatus = parseNumber(parser, QStringLiteral("force-status"), 400, 599);
+    if (parser.isSet(QStringLiteral("json"))) {
+        misbehaviour.json = parseChoice<Misbehaviour::Json>(
+            parser, QStringLiteral("json"),
+            {{"malformed", Misbehaviour::Json::Malformed}, {"truncated", Misbehaviour::Json::Truncated}});
+    }
+    if (parser.isSet(QStringLiteral("sign-in-answer"))) {
+        using Kind = Misbehaviour::SignInAnswer;
+        misbehaviour.signIn = parseChoice<Kind>(parser, QStringLiteral("sign-in-answer"),
+                                                {{"token", Kind::Token},
+                                                 {"number", Kind::NumericToken},
+                                                 {"no-resultado", Kind::NoResultado},
+                                                 {"array", Kind::Array},
+                                                 {"text", Kind::Text},
+                                                 {"empty", Kind::Empty}});
+    }
+    if (parser.isSet(QStringLiteral("refusal-header"))) {
+        using Case = Misbehaviour::RefusalHeader;
+        misbehaviour.refusalHeader =
+            parseChoice<Case>(parser, QStringLiteral("refusal-header"),
+                              {{"mixed", Case::Mixed}, {"lower", Case::Lower}, {"upper", Case::Upper}});
+    }
+    misbehaviour.listNotArray = parser.isSet(QStringLiteral("list-not-array"));
+    misbehaviour.badPicture = parser.isSet(QStringLiteral("bad-picture"));
+    misbehaviour.dropMidBody = parser.isSet(QStringLiteral("drop-mid-body"));
+
+    const int port = parseNumber(parser, QStringLiteral("port"), 0, 65535);
+    const QString accountsFile =
+        parser.isSet(QStringLiteral("accounts"))
+            ? parser.value(QStringLiteral("accounts"))
+            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("accounts.json"));
+
+    QString error;
+    std::optional<SampleBank> bank = SampleBank::load(QStringLiteral(":/sample-service/bank.json"), &error);
+    if (!bank)
+        fail(error);
+    std::optional<AccountBook> accounts = AccountBook::load(accountsFile, &error);
+    if (!accounts)
+        fail(error);
+
+    SampleService service(std::move(*bank), std::move(*accounts), misbehaviour);
+    const quint16 listening = service.listen(static_cast<quint16>(port));
+    if (listening == 0)
+        fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
+    std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(listening));
+    std::fflush(stdout);
+    return app.exec();
+}
