@@ -223,15 +223,18 @@ void ContainerCore::wireView(QWidget* widget) {
 
 bool ContainerCore::contained(const char* role, const std::type_info* messageType,
                               const std::function<void()>& work) {
-    const QByteArray message = messageType ? " on " + className(*messageType) : QByteArray();
+    const auto report = [&](const QByteArray& failure) {
+        const QByteArray on = messageType ? " on " + className(*messageType) : QByteArray();
+        qWarning("Container: %s failed%s (%s)", role, on.constData(), failure.constData());
+    };
     try {
         work();
         return true;
     } catch (const std::exception& e) {
         // The failure's text may carry what the student typed; only its class is logged.
-        qWarning("Container: %s failed%s (%s)", role, message.constData(), className(typeid(e)).constData());
+        report(className(typeid(e)));
     } catch (...) {
-        qWarning("Container: %s failed%s (unknown exception)", role, message.constData());
+        report("unknown exception");
     }
     return false;
 }
