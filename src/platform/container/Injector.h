@@ -32,7 +32,8 @@ public:
     [[nodiscard]] Dispatcher dispatcher() const;
 
     // receiver->member(message) for every message of class M while the owner stays wired.
-    template <class M, class R> void handle(R* receiver, void (R::*member)(const M&)) {
+    template <class M, class R, class C> void handle(R* receiver, void (C::*member)(const M&)) {
+        static_assert(std::is_base_of_v<C, R>, "the handler is a member of the receiver");
         handle<M>([receiver, member](const M& message) { (receiver->*member)(message); });
     }
 
