@@ -21,8 +21,10 @@ struct Pong : Message {};
 struct DerivedPing : Ping {};
 struct Unheard : Message {};
 struct Run : Message {};
+// outcome: "pending"; "finished" or "failed" before execute returns; "cached" (no request);
+// "orphan" (a request owned by `orphanage`, not by the command).
 struct Fetch : Message {
-    QString outcome; // "pending", "finished" or "failed" before execute returns
+    QString outcome;
     explicit Fetch(QString o = "pending")
         : outcome(std::move(o)) {}
 };
@@ -128,6 +130,8 @@ public:
     // The command owns its request, so it is dropped only after the request's signal returned.
     PendingRequest* execute(const Fetch& fetch) {
         trace << QString("execute#%1").arg(m_number);
+        if (fetch.outcome == "cached")
+            return nullptr;
         if (fetch.outcome == "orphan") {
             lastRequest = new PendingRequest(orphanage);
             return lastRequest;
@@ -336,6 +340,13 @@ void tst_Container::contract_data() {
         c.dispatcher().dispatch(Fetch("failed"));
     }) << QStringList{"execute#1", "result(early body)#1",  "~async#1",
                       "execute#2", "error(early reason)#2", "~async#2"};
+
+    QTest::newRow("no request: complete at once, result without text") << Scenario([=](Container& c) {
+        configure(c);
+        trace.clear();
+        c.dispatcher().dispatch(Fetch("cached"));
+        trace << "dispatch returned";
+    }) << QStringList{"execute#1", "result()#1", "~async#1", "dispatch returned"};
 
     QTest::newRow("a request destroyed without an outcome is a failure") << Scenario([=](Container& c) {
         configure(c);

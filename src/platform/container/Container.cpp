@@ -166,27 +166,30 @@ void ContainerCore::runCommand(const CommandFactory& factory, const Message& mes
         return;
     }
     if (!request) {
-        if (command.complete)
-            contained("a command's result", &typeid(message), command.complete);
+        settle(command, Outcome::Complete, QString(), typeid(message));
         unwire(owner);
         return;
     }
     if (request->isEnded()) {
-        settle(command, request->hasFailed(), request->hasFailed() ? request->reason() : request->body(),
-               typeid(message));
+        if (request->hasFailed())
+            settle(command, Outcome::Failed, request->reason(), typeid(message));
+        else
+            settle(command, Outcome::Finished, request->body(), typeid(message));
         unwire(owner);
         return;
     }
     new CommandKeeper(*this, std::move(command), std::move(owner), request, typeid(message));
 }
 
-void ContainerCore::settle(const CommandInstance& command, bool failed, const QString& text,
+void ContainerCore::settle(const CommandInstance& command, Outcome outcome, const QString& text,
                            const std::type_info& messageType) {
     QString failure = text;
-    if (!failed) {
+    if (outcome != Outcome::Failed) {
         std::exception_ptr thrown;
         try {
-            if (command.result)
+            if (outcome == Outcome::Complete && command.complete)
+                command.complete();
+            else if (outcome == Outcome::Finished && command.result)
                 command.result(text);
             return;
         } catch (...) {
@@ -258,7 +261,9 @@ void CommandKeeper::end(bool failed, const QString& text) {
     if (m_ended)
         return;
     m_ended = true;
-    ContainerCore::settle(m_command, failed, text, m_messageType);
+    ContainerCore::settle(m_command,
+                          failed ? ContainerCore::Outcome::Failed : ContainerCore::Outcome::Finished, text,
+                          m_messageType);
     m_core.unwire(m_owner);
     // The request may belong to the command: drop both only after the request's signal returned.
     deleteLater();

@@ -51,7 +51,7 @@ template <class T> Wiring wiringOf(T* object) {
 struct CommandInstance {
     std::shared_ptr<void> object;
     std::function<PendingRequest*(const Message&)> execute;
-    std::function<void()> complete;             // result() without text, where the class has it
+    std::function<void()> complete;             // result without text, where the class has a result
     std::function<void(const QString&)> result; // result(text), for commands that return a request
     std::function<void(const QString&)> error;  // error(failure), where the class has it
 };
@@ -138,6 +138,8 @@ public:
             };
             if constexpr (requires { c->result(); })
                 instance.complete = [c] { c->result(); };
+            else if constexpr (requires(const QString& text) { c->result(text); })
+                instance.complete = [c] { c->result(QString()); };
             if constexpr (requires(const QString& text) { c->result(text); })
                 instance.result = [c](const QString& text) { c->result(text); };
             if constexpr (requires(const QString& text) { c->error(text); })

@@ -94,8 +94,10 @@ public:
     // Runs `work`; a failure inside ends only that work and is logged without its content.
     static bool contained(const char* role, const std::type_info* messageType,
                           const std::function<void()>& work);
-    // result(text) or error(failure) of a command whose request has ended.
-    static void settle(const CommandInstance& command, bool failed, const QString& text,
+    enum class Outcome { Complete, Finished, Failed };
+    // The command's result (without text when it made no request, or with the reply body), or its
+    // error(failure); also error when result throws.
+    static void settle(const CommandInstance& command, Outcome outcome, const QString& text,
                        const std::type_info& messageType);
 
     std::vector<Object> objects;
