@@ -79,7 +79,8 @@ struct ObjectType {
 //  - map<M, C>() makes a fresh C for every message of class M, wires it and calls execute(message).
 //    execute returns void, or a PendingRequest*: the command then stays alive until the request
 //    ends, and gets result(text) on success or error(failure) on failure, also when result throws.
-//    A command without a request gets result() at once where it has that operation.
+//    A command that returns no request is complete at once and gets its result without text:
+//    result() where it has that, else result(QString()) where it has result(text).
 //  - addViewType<V>() and watchDisplay(root): a widget of a view type is wired when it arrives in
 //    root's widget tree and unwired at the next turn of the event loop after it left it.
 //  - A receiver that throws ends only its own work on the message; the dispatch goes on.
