@@ -45,6 +45,10 @@ void tst_PendingRequest::endsExactlyOnce() {
     QCOMPARE(failedSpy.count(), failed);
     if (finished)
         QCOMPARE(finishedSpy.first().first().toString(), QString("body"));
+    // The outcome stays readable for whoever gets the request after it ended.
+    QCOMPARE(request.hasFailed(), failed == 1);
+    QCOMPARE(request.body(), finished ? QString("body") : QString());
+    QCOMPARE(request.reason(), failed ? QString("reason") : QString());
 }
 
 QTEST_APPLESS_MAIN(tst_PendingRequest)
