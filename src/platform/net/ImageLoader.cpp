@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <utility>
+
 namespace lumeth {
 
 using namespace net_detail;
@@ -34,18 +36,7 @@ bool ImageLoader::isPending() const {
 void ImageLoader::abandon() {
     if (!m_reply)
         return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    // Possibly called from inside one of the reply's own signals, where Qt does not allow an
-    // abort; the reply reports to nobody any more, so it can end a moment later.
-    QMetaObject::invokeMethod(
-        reply,
-        [reply] {
-            reply->abort();
-            reply->deleteLater();
-        },
-        Qt::QueuedConnection);
+    discard(std::exchange(m_reply, nullptr), this);
 }
 
 void ImageLoader::onFinished() {

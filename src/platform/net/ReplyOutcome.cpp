@@ -52,4 +52,15 @@ QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
     return manager.get(networkRequest);
 }
 
+void discard(QNetworkReply* reply, const QObject* listener) {
+    reply->disconnect(listener);
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace lumeth::net_detail

@@ -7,6 +7,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QObject;
 
 namespace lumeth::net_detail {
 
@@ -22,5 +23,10 @@ namespace lumeth::net_detail {
 // Starts the request with its transfer time-out.
 [[nodiscard]] QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
                                    int transferTimeoutMs);
+
+// Cuts a pending reply off from listener and aborts it. May be called from inside one of the
+// reply's own signals, where Qt does not allow an abort, so the abort comes a moment later; the
+// reply reports to nobody any more by then.
+void discard(QNetworkReply* reply, const QObject* listener);
 
 } // namespace lumeth::net_detail
