@@ -7,8 +7,7 @@
 
 namespace lumeth {
 
-void CommonConfiguration::configure(Container& container) const
-{
+void CommonConfiguration::configure(Container& container) const {
     container.add(std::make_unique<PravikModel>(), "pravikModel");
 }
 

@@ -8,10 +8,9 @@
 
 namespace lumeth {
 
-void EditionConfiguration::configure(Container& container) const
-{
+void EditionConfiguration::configure(Container& container) const {
     container.add<LumethSpecificConstants, ISpecificConstants>(std::make_unique<LumethSpecificConstants>(),
-                                                                "specificConstants");
+                                                               "specificConstants");
     CommonConfiguration::configure(container);
 }
 
