@@ -10,12 +10,10 @@ namespace lumeth {
 
 namespace {
 
-// The 0-based option position that a 1-based answer names, or -1 when it names none of the
-// question's options.
-qsizetype positionOf(double answer, qsizetype optionCount) {
-    if (!std::isfinite(answer) || answer != std::trunc(answer) || answer < 1 || answer > double(optionCount))
-        return -1;
-    return qsizetype(answer) - 1;
+// Whether a 1-based answer is the number of one of the question's options.
+bool namesAnOption(double answer, qsizetype optionCount) {
+    return std::isfinite(answer) && answer == std::trunc(answer) && answer >= 1 &&
+           answer <= double(optionCount);
 }
 
 } // namespace
@@ -24,15 +22,15 @@ void OptionSelectedCommand::execute(const OptionSelectedMessage& message) {
     const QuestionDataPtr slot = pravikModel->questionData();
     if (!slot || !slot->question() || !slot->question()->options())
         return;
-    const qsizetype optionCount = slot->question()->options()->size();
     const double newAnswer = message.newIndex + 1;
-    if (positionOf(newAnswer, optionCount) < 0)
-        return; // not one of the shown options: nothing was chosen
+    if (!namesAnOption(newAnswer, slot->question()->options()->size()))
+        return; // no option was chosen
     if (slot->optionSelected() == newAnswer)
         return;
 
-    // The answer that the counters hold for this slot is the slot's own; the message's oldIndex
-    // says the same thing while the screen is in step with the slot, and cannot be trusted more.
+    // The counters hold the slot's stored answer, so that is the one taken back. The message's
+    // oldIndex is the screen's copy of it and may be out of step; trusting it would count one
+    // slot twice or take back an answer that was never counted.
     const double oldAnswer = slot->optionSelected();
     const bool answeredBefore = !std::isnan(oldAnswer);
     const double correct = slot->question()->correct();
