@@ -1,7 +1,21 @@
 #include "configuration/CommonConfiguration.h"
 
+#include "commands/ChangeConfigCommand.h"
+#include "commands/FinishExamCommand.h"
+#include "commands/LoadConfigCommand.h"
+#include "commands/OptionSelectedCommand.h"
+#include "commands/RepeatExamCommand.h"
+#include "commands/ReviseQuestionCommand.h"
+#include "messages/ChangeConfigMessage.h"
+#include "messages/FinishExamMessage.h"
+#include "messages/LoadConfigMessage.h"
+#include "messages/OptionSelectedMessage.h"
+#include "messages/RepeatExamMessage.h"
+#include "messages/ReviseQuestionMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
+#include "platform/store/EncryptedLocalStore.h"
+#include "platform/store/KeychainLocalStore.h"
 
 #include <memory>
 
@@ -9,6 +23,25 @@ namespace lumeth {
 
 void CommonConfiguration::configure(Container& container) const {
     container.add(std::make_unique<PravikModel>(), "pravikModel");
+    addLocalStore(container);
+
+    addExamMappings(container);
+
+    // View types: the screens and the result-list row are added here with the screens.
+}
+
+void CommonConfiguration::addLocalStore(Container& container) const {
+    container.add<KeychainLocalStore, EncryptedLocalStore>(std::make_unique<KeychainLocalStore>());
+}
+
+// Start-up, settings, answers, finish, repeat and revision: synchronous commands, one per message.
+void CommonConfiguration::addExamMappings(Container& container) const {
+    container.map<LoadConfigMessage, LoadConfigCommand>();
+    container.map<ChangeConfigMessage, ChangeConfigCommand>();
+    container.map<OptionSelectedMessage, OptionSelectedCommand>();
+    container.map<FinishExamMessage, FinishExamCommand>();
+    container.map<ReviseQuestionMessage, ReviseQuestionCommand>();
+    container.map<RepeatExamMessage, RepeatExamCommand>();
 }
 
 } // namespace lumeth

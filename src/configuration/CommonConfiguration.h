@@ -4,14 +4,22 @@ namespace lumeth {
 
 class Container;
 
-// What every edition's container holds: the shared model, the long-lived commands, the
-// message-to-command mappings and the view types.
+// What every edition's container holds: the shared model, the encrypted store, the long-lived
+// commands, the message-to-command mappings and the view types.
 class CommonConfiguration {
 public:
     virtual ~CommonConfiguration() = default;
 
     // Adds this configuration's objects, mappings and view types to a container not yet built.
     virtual void configure(Container& container) const;
+
+protected:
+    // Adds the store of the remembered credentials, found by type as an EncryptedLocalStore: the
+    // device's secret store. Tests put an in-memory store in its place.
+    virtual void addLocalStore(Container& container) const;
+
+private:
+    void addExamMappings(Container& container) const;
 };
 
 } // namespace lumeth
