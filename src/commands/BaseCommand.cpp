@@ -6,14 +6,12 @@
 
 namespace lumeth {
 
-void BaseCommand::wire(Injector& injector)
-{
+void BaseCommand::wire(Injector& injector) {
     pravikModel = injector.get<PravikModel>();
     dispatcher = injector.dispatcher();
 }
 
-void BaseCommand::error(const QString& failure)
-{
+void BaseCommand::error(const QString& failure) {
     Q_UNUSED(failure)
     if (pravikModel)
         pravikModel->setLoading(false);

@@ -42,8 +42,9 @@ void LoadQuestionsCommand::execute(const LoadQuestionsMessage& message) {
         error(QStringLiteral("no exam settings"));
         return;
     }
-    HttpParameters parameters{{QStringLiteral("nPreguntas"), config->numQuestions()},
-                              {QStringLiteral("dificultad"), Constants::getDifficultyCode(config->difficulty())}};
+    HttpParameters parameters{
+        {QStringLiteral("nPreguntas"), config->numQuestions()},
+        {QStringLiteral("dificultad"), Constants::getDifficultyCode(config->difficulty())}};
     if (const auto& subjects = config->selectedSubjects()) {
         for (const SubjectPtr& subject : *subjects)
             parameters.append({QStringLiteral("asignatura"), subject->abreviation()});
@@ -52,8 +53,9 @@ void LoadQuestionsCommand::execute(const LoadQuestionsMessage& message) {
     if (!m_loader) {
         m_loader = std::make_unique<HttpLoader>();
         HttpLoader* loader = m_loader.get();
-        QObject::connect(loader, &HttpLoader::responseStatus, loader,
-                         [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
+        QObject::connect(
+            loader, &HttpLoader::responseStatus, loader,
+            [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
         QObject::connect(loader, &HttpLoader::complete, loader,
                          [this](const QString& body) { onComplete(body); });
         QObject::connect(loader, &HttpLoader::ioError, loader,

@@ -57,8 +57,9 @@ void LoginCommand::execute(const LoginMessage& message) {
     if (!m_loader) {
         m_loader = std::make_unique<HttpLoader>();
         HttpLoader* loader = m_loader.get();
-        QObject::connect(loader, &HttpLoader::responseStatus, loader,
-                         [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
+        QObject::connect(
+            loader, &HttpLoader::responseStatus, loader,
+            [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
         QObject::connect(loader, &HttpLoader::complete, loader,
                          [this](const QString& body) { onComplete(body); });
         QObject::connect(loader, &HttpLoader::ioError, loader,

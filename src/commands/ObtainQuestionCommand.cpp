@@ -25,7 +25,8 @@ PendingRequest* ObtainQuestionCommand::execute(const ObtainQuestionMessage& mess
     questionIndex = message.questionIndex;
     const QuestionDataListPtr examSlots = pravikModel->questionsData();
     const bool inRange = examSlots && std::isfinite(questionIndex) && questionIndex >= 0 &&
-                         questionIndex < double(examSlots->size()) && std::trunc(questionIndex) == questionIndex;
+                         questionIndex < double(examSlots->size()) &&
+                         std::trunc(questionIndex) == questionIndex;
     if (!inRange) {
         m_outOfRange = true;
         return nullptr;
@@ -78,8 +79,9 @@ QuestionPtr ObtainQuestionCommand::questionFrom(const QJsonObject& answer, doubl
     question->setNumber(std::isfinite(numbered) ? numbered : position + 1);
 
     const QJsonValue session = answer.value(u"convocatoria");
-    question->setExamSession(isSet(session) ? textOf(session)
-                                            : QStringLiteral("00") + QString::number(QDate::currentDate().year()));
+    question->setExamSession(isSet(session)
+                                 ? textOf(session)
+                                 : QStringLiteral("00") + QString::number(QDate::currentDate().year()));
 
     question->setSubject(textOf(answer.value(u"asignatura")));
     question->setComment(textOf(answer.value(u"comentario")));

@@ -45,7 +45,9 @@ public:
 
     void wire(Injector& injector) {
         m_model = injector.get<PravikModel>();
-        injector.handle<ErrorMessage>([this](const ErrorMessage& m) { alerts.append({m.severity, m.errorMessage}); });
+        injector.handle<ErrorMessage>([this](const ErrorMessage& m) {
+            alerts.append({m.severity, m.errorMessage});
+        });
         injector.handle<NavigationMessage>([this](const NavigationMessage& m) {
             navigations.append(m.navigationString);
             clockAtNavigation.append({m_model->timeValue(), m_model->timer()->currentCount()});
@@ -151,8 +153,9 @@ private:
     quint16 m_port = 0;
 };
 
-inline QHttpServerResponse jsonAnswer(const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers = {},
-                                      QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
+inline QHttpServerResponse
+jsonAnswer(const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers = {},
+           QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
     QHttpServerResponse response("application/json", body, status);
     for (const auto& [name, value] : headers)
         response.addHeader(name, value);

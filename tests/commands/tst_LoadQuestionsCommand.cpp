@@ -49,11 +49,12 @@ struct PreviousExam {
 
     // The model still holds this exam, untouched.
     [[nodiscard]] bool isIntact(const PravikModel* model) const {
-        return model->questionsData() == examSlots && examSlots->items() == QList<QuestionDataPtr>{slot0, slot1} &&
-               model->questionData() == slot1 && model->currentQuestion() == 1 &&
-               model->correctQuestions() == 1 && model->wrongQuestions() == 0 &&
-               model->questionsRemaining() == 1 && model->timeValue() == "03:27" && model->timer()->isRunning() &&
-               slot0->optionSelected() == 1 && slot0->question() && !slot1->question();
+        return model->questionsData() == examSlots &&
+               examSlots->items() == QList<QuestionDataPtr>{slot0, slot1} && model->questionData() == slot1 &&
+               model->currentQuestion() == 1 && model->correctQuestions() == 1 &&
+               model->wrongQuestions() == 0 && model->questionsRemaining() == 1 &&
+               model->timeValue() == "03:27" && model->timer()->isRunning() && slot0->optionSelected() == 1 &&
+               slot0->question() && !slot1->question();
     }
 
     QuestionDataPtr slot0;
@@ -94,12 +95,10 @@ void tst_LoadQuestionsCommand::startsExam_data() {
     QTest::addColumn<Headers>("headers");
     QTest::addColumn<QString>("message"); // the info alert expected, if any
 
-    QTest::newRow("no selection")
-        << 50.0 << Constants::DIFFICULTY_MEDIUM << false << QStringList() << ""
-        << "nPreguntas=50&dificultad=2" << 50 << Headers() << "";
-    QTest::newRow("empty selection")
-        << 10.0 << Constants::DIFFICULTY_LOW << true << QStringList() << ""
-        << "nPreguntas=10&dificultad=1" << 10 << Headers() << "";
+    QTest::newRow("no selection") << 50.0 << Constants::DIFFICULTY_MEDIUM << false << QStringList() << ""
+                                  << "nPreguntas=50&dificultad=2" << 50 << Headers() << "";
+    QTest::newRow("empty selection") << 10.0 << Constants::DIFFICULTY_LOW << true << QStringList() << ""
+                                     << "nPreguntas=10&dificultad=1" << 10 << Headers() << "";
     QTest::newRow("two subjects in order")
         << 25.0 << Constants::DIFFICULTY_HIGH << true << QStringList{"HIST&GEO", "MAT"} << ""
         << "nPreguntas=25&dificultad=3&asignatura=HIST%26GEO&asignatura=MAT" << 25 << Headers() << "";
@@ -113,7 +112,8 @@ void tst_LoadQuestionsCommand::startsExam_data() {
         << "Only 37 of the 50 questions asked for match your settings.";
     QTest::newRow("MENSAJE in capitals, UTF-8")
         << 10.0 << Constants::DIFFICULTY_MEDIUM << false << QStringList() << ""
-        << "nPreguntas=10&dificultad=2" << 3 << Headers{{"MENSAJE", "Sólo 3 preguntas"}} << "Sólo 3 preguntas";
+        << "nPreguntas=10&dificultad=2" << 3 << Headers{{"MENSAJE", "Sólo 3 preguntas"}}
+        << "Sólo 3 preguntas";
     QTest::newRow("signed in: the token goes along")
         << 10.0 << Constants::DIFFICULTY_MEDIUM << false << QStringList() << "Basic t0k3n"
         << "nPreguntas=10&dificultad=2" << 10 << Headers() << "";
@@ -201,15 +201,17 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts_data() {
     QTest::addColumn<Headers>("headers");
     QTest::addColumn<QString>("message"); // the info alert instead of the generic one
 
-    QTest::newRow("list is not an array") << QStringList{"--list-not-array"} << QByteArray() << Headers() << "";
+    QTest::newRow("list is not an array")
+        << QStringList{"--list-not-array"} << QByteArray() << Headers() << "";
     QTest::newRow("malformed JSON") << QStringList{"--json", "malformed"} << QByteArray() << Headers() << "";
     QTest::newRow("truncated JSON") << QStringList{"--json", "truncated"} << QByteArray() << Headers() << "";
     QTest::newRow("server error") << QStringList{"--force-status", "500"} << QByteArray() << Headers() << "";
     QTest::newRow("nothing listens") << QStringList{"closed"} << QByteArray() << Headers() << "";
-    QTest::newRow("connection closed mid-body") << QStringList{"--drop-mid-body"} << QByteArray() << Headers()
-                                                << "";
+    QTest::newRow("connection closed mid-body")
+        << QStringList{"--drop-mid-body"} << QByteArray() << Headers() << "";
     QTest::newRow("silent server") << QStringList{"--delay", "60000"} << QByteArray() << Headers() << "";
-    QTest::newRow("an id that is no number") << QStringList() << QByteArray(R"([1,"two",3])") << Headers() << "";
+    QTest::newRow("an id that is no number")
+        << QStringList() << QByteArray(R"([1,"two",3])") << Headers() << "";
     QTest::newRow("empty list") << QStringList() << QByteArray("[]") << Headers() << "";
     QTest::newRow("empty list with Mensaje")
         << QStringList() << QByteArray("[]") << Headers{{"Mensaje", "No question matches."}}
@@ -245,7 +247,8 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts() {
     QTest::qWait(100);
 
     QVERIFY(previous.isIntact(model));
-    const Shell::Alert alert = message.isEmpty() ? Shell::Alert{} : Shell::Alert{Constants::ALERT_INFO, message};
+    const Shell::Alert alert =
+        message.isEmpty() ? Shell::Alert{} : Shell::Alert{Constants::ALERT_INFO, message};
     QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{alert});
     QCOMPARE(harness.shell.navigations, QList<QStringList>());
 }

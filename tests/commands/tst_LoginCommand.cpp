@@ -1,6 +1,6 @@
 #include "commands/LoginCommand.h"
-#include "messages/LoginMessage.h"
 #include "messages/LoadSubjectsMessage.h"
+#include "messages/LoginMessage.h"
 #include "messages/LogoutMessage.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "utils/ISpecificConstants.h"
@@ -85,31 +85,45 @@ void tst_LoginCommand::signIn_data() {
     QTest::newRow("accepted, not remembered") << QStringList() << right << false << "accepted" << text;
     QTest::newRow("accepted with a numeric token")
         << QStringList{"--sign-in-answer", "number"} << right << true << "accepted" << number;
-    QTest::newRow("refused by Www-Authenticate") << QStringList() << wrong << true << "refused" << "";
+    QTest::newRow("refused by Www-Authenticate") << QStringList() << wrong << true << "refused"
+                                                 << "";
     QTest::newRow("refused by Www-Authenticate, not remembered")
-        << QStringList() << wrong << false << "refused" << "";
+        << QStringList() << wrong << false << "refused"
+        << "";
     QTest::newRow("refused by www-authenticate")
-        << QStringList{"--refusal-header", "lower"} << wrong << true << "refused" << "";
+        << QStringList{"--refusal-header", "lower"} << wrong << true << "refused"
+        << "";
     QTest::newRow("refused by WWW-AUTHENTICATE")
-        << QStringList{"--refusal-header", "upper"} << wrong << true << "refused" << "";
+        << QStringList{"--refusal-header", "upper"} << wrong << true << "refused"
+        << "";
     QTest::newRow("refused by an array body")
-        << QStringList{"--sign-in-answer", "array"} << right << true << "refused" << "";
+        << QStringList{"--sign-in-answer", "array"} << right << true << "refused"
+        << "";
     QTest::newRow("refused by a text body")
-        << QStringList{"--sign-in-answer", "text"} << right << true << "refused" << "";
+        << QStringList{"--sign-in-answer", "text"} << right << true << "refused"
+        << "";
     QTest::newRow("refused by an object without resultado")
-        << QStringList{"--sign-in-answer", "no-resultado"} << right << true << "refused" << "";
+        << QStringList{"--sign-in-answer", "no-resultado"} << right << true << "refused"
+        << "";
     QTest::newRow("refused by an empty body")
-        << QStringList{"--sign-in-answer", "empty"} << right << true << "refused" << "";
+        << QStringList{"--sign-in-answer", "empty"} << right << true << "refused"
+        << "";
     QTest::newRow("refused by malformed JSON")
-        << QStringList{"--json", "malformed"} << right << true << "refused" << "";
+        << QStringList{"--json", "malformed"} << right << true << "refused"
+        << "";
     QTest::newRow("server error is no acceptance")
-        << QStringList{"--force-status", "500"} << right << true << "refused" << "";
-    QTest::newRow("failed: nothing listens") << QStringList{"closed"} << right << true << "failed" << "";
+        << QStringList{"--force-status", "500"} << right << true << "refused"
+        << "";
+    QTest::newRow("failed: nothing listens") << QStringList{"closed"} << right << true << "failed"
+                                             << "";
     QTest::newRow("failed: nothing listens, not remembered")
-        << QStringList{"closed"} << right << false << "failed" << "";
+        << QStringList{"closed"} << right << false << "failed"
+        << "";
     QTest::newRow("failed: connection closed mid-body")
-        << QStringList{"--drop-mid-body"} << right << true << "failed" << "";
-    QTest::newRow("failed: silent server") << QStringList{"--delay", "60000"} << right << true << "failed" << "";
+        << QStringList{"--drop-mid-body"} << right << true << "failed"
+        << "";
+    QTest::newRow("failed: silent server") << QStringList{"--delay", "60000"} << right << true << "failed"
+                                           << "";
 }
 
 void tst_LoginCommand::signIn() {
@@ -141,8 +155,9 @@ void tst_LoginCommand::signIn() {
         QVERIFY2(QRegularExpression(token).match(model->authorizationToken()).hasMatch(),
                  qPrintable(model->authorizationToken()));
         QCOMPARE(harness.questionsService()->url(), constants->QUESTIONS_ALUMNS_SERVICE_URL());
-        QCOMPARE(harness.questionsService()->headers(),
-                 (HttpHeaderMap{{"Accept", "application/json"}, {"Authorization", model->authorizationToken()}}));
+        QCOMPARE(
+            harness.questionsService()->headers(),
+            (HttpHeaderMap{{"Accept", "application/json"}, {"Authorization", model->authorizationToken()}}));
         QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
         QCOMPARE(harness.shell.navigations, QList<QStringList>{Constants::NAVIGATION_CONFIG_VIEW});
     } else {

@@ -66,12 +66,16 @@ void tst_ObtainQuestionCommand::mapsAnswer_data() {
     const QString thisYear = "00" + QString::number(QDate::currentDate().year());
 
     QTest::newRow("every member, signed in")
-        << QByteArray(R"({"id":112,"enunciado":"What is 7 × 8?","opcion1":"54","opcion2":"56","opcion3":"58",)"
-                      R"("opcion4":"64","opcion5":"72","correcta":2,"numero":48,"convocatoria":"062021",)"
-                      R"("asignatura":"Mathematics","comentario":"7 &times; 8 = &lt;b&gt;56&lt;/b&gt;",)"
-                      R"("imagen":"forces & levers.png"})")
+        << QByteArray(
+               R"({"id":112,"enunciado":"What is 7 × 8?","opcion1":"54","opcion2":"56","opcion3":"58",)"
+               R"("opcion4":"64","opcion5":"72","correcta":2,"numero":48,"convocatoria":"062021",)"
+               R"("asignatura":"Mathematics","comentario":"7 &times; 8 = &lt;b&gt;56&lt;/b&gt;",)"
+               R"("imagen":"forces & levers.png"})")
         << 0 << "Basic t0k3n" << 112.0 << "What is 7 × 8?" << QStringList{"54", "56", "58", "64", "72"} << 2.0
-        << 48.0 << "062021" << "Mathematics" << "7 &times; 8 = &lt;b&gt;56&lt;/b&gt;" << "forces & levers.png";
+        << 48.0 << "062021"
+        << "Mathematics"
+        << "7 &times; 8 = &lt;b&gt;56&lt;/b&gt;"
+        << "forces & levers.png";
     QTest::newRow("no opcion3: opcion4 moves up, correcta as sent")
         << QByteArray(R"({"id":3,"opcion1":"a","opcion2":"b","opcion4":"d","correcta":4,"numero":1,)"
                       R"("convocatoria":"2019"})")
@@ -95,7 +99,8 @@ void tst_ObtainQuestionCommand::mapsAnswer_data() {
         << QString() << QStringList{"a"} << 1.0 << 1.0 << "2019" << QString() << QString() << QString();
     QTest::newRow("numero 0: slot 4 is 5")
         << QByteArray(R"({"id":3,"opcion1":"a","correcta":1,"numero":0,"convocatoria":"2019"})") << 4 << ""
-        << 3.0 << QString() << QStringList{"a"} << 1.0 << 5.0 << "2019" << QString() << QString() << QString();
+        << 3.0 << QString() << QStringList{"a"} << 1.0 << 5.0 << "2019" << QString() << QString()
+        << QString();
     QTest::newRow("numbers given as texts")
         << QByteArray(R"({"id":"33","opcion1":"a","correcta":"1","numero":"12","convocatoria":"2019"})") << 2
         << "" << 33.0 << QString() << QStringList{"a"} << 1.0 << 12.0 << "2019" << QString() << QString()
@@ -108,7 +113,8 @@ void tst_ObtainQuestionCommand::mapsAnswer_data() {
         << QString() << QStringList{"a"} << 1.0 << 9.0 << thisYear << QString() << QString() << QString();
     QTest::newRow("convocatoria as a number")
         << QByteArray(R"({"id":3,"opcion1":"a","correcta":1,"numero":9,"convocatoria":62021})") << 0 << ""
-        << 3.0 << QString() << QStringList{"a"} << 1.0 << 9.0 << "62021" << QString() << QString() << QString();
+        << 3.0 << QString() << QStringList{"a"} << 1.0 << 9.0 << "62021" << QString() << QString()
+        << QString();
 }
 
 void tst_ObtainQuestionCommand::mapsAnswer() {
