@@ -198,29 +198,37 @@ void tst_LoadQuestionsCommand::startsExam() {
 void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts_data() {
     QTest::addColumn<QStringList>("switches"); // of the stand-in; {"closed"}: nothing listens
     QTest::addColumn<QByteArray>("answer");    // when not null, a test server answers this instead
+    QTest::addColumn<int>("status");
     QTest::addColumn<Headers>("headers");
     QTest::addColumn<QString>("message"); // the info alert instead of the generic one
 
     QTest::newRow("list is not an array")
-        << QStringList{"--list-not-array"} << QByteArray() << Headers() << "";
-    QTest::newRow("malformed JSON") << QStringList{"--json", "malformed"} << QByteArray() << Headers() << "";
-    QTest::newRow("truncated JSON") << QStringList{"--json", "truncated"} << QByteArray() << Headers() << "";
-    QTest::newRow("server error") << QStringList{"--force-status", "500"} << QByteArray() << Headers() << "";
-    QTest::newRow("nothing listens") << QStringList{"closed"} << QByteArray() << Headers() << "";
+        << QStringList{"--list-not-array"} << QByteArray() << 200 << Headers() << "";
+    QTest::newRow("malformed JSON") << QStringList{"--json", "malformed"} << QByteArray() << 200 << Headers()
+                                    << "";
+    QTest::newRow("truncated JSON") << QStringList{"--json", "truncated"} << QByteArray() << 200 << Headers()
+                                    << "";
+    QTest::newRow("server error") << QStringList{"--force-status", "500"} << QByteArray() << 200 << Headers()
+                                  << "";
+    QTest::newRow("nothing listens") << QStringList{"closed"} << QByteArray() << 200 << Headers() << "";
     QTest::newRow("connection closed mid-body")
-        << QStringList{"--drop-mid-body"} << QByteArray() << Headers() << "";
-    QTest::newRow("silent server") << QStringList{"--delay", "60000"} << QByteArray() << Headers() << "";
+        << QStringList{"--drop-mid-body"} << QByteArray() << 200 << Headers() << "";
+    QTest::newRow("silent server") << QStringList{"--delay", "60000"} << QByteArray() << 200 << Headers()
+                                   << "";
     QTest::newRow("an id that is no number")
-        << QStringList() << QByteArray(R"([1,"two",3])") << Headers() << "";
-    QTest::newRow("empty list") << QStringList() << QByteArray("[]") << Headers() << "";
+        << QStringList() << QByteArray(R"([1,"two",3])") << 200 << Headers() << "";
+    QTest::newRow("a list with an error status")
+        << QStringList() << QByteArray("[1,2]") << 500 << Headers() << "";
+    QTest::newRow("empty list") << QStringList() << QByteArray("[]") << 200 << Headers() << "";
     QTest::newRow("empty list with Mensaje")
-        << QStringList() << QByteArray("[]") << Headers{{"Mensaje", "No question matches."}}
+        << QStringList() << QByteArray("[]") << 200 << Headers{{"Mensaje", "No question matches."}}
         << "No question matches.";
 }
 
 void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts() {
     QFETCH(QStringList, switches);
     QFETCH(QByteArray, answer);
+    QFETCH(int, status);
     QFETCH(Headers, headers);
     QFETCH(QString, message);
 
@@ -228,7 +236,9 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts() {
     TestServer server;
     QString base;
     if (!answer.isNull()) {
-        server.answer = [&](const QHttpServerRequest&) { return jsonAnswer(answer, headers); };
+        server.answer = [&](const QHttpServerRequest&) {
+            return jsonAnswer(answer, headers, QHttpServerResponse::StatusCode(status));
+        };
         base = server.baseUrl();
     } else if (switches == QStringList{"closed"}) {
         base = closedBaseUrl();

@@ -273,24 +273,30 @@ void tst_LoginCommand::newestSignInWins() {
 
 void tst_LoginCommand::tokenFromAnswer_data() {
     QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("token"); // empty: refused
 
-    QTest::newRow("text") << QByteArray(R"({"resultado":"a1+b/2=="})") << "Basic a1+b/2==";
-    QTest::newRow("zero") << QByteArray(R"({"resultado":0})") << "Basic 0";
+    QTest::newRow("text") << QByteArray(R"({"resultado":"a1+b/2=="})") << 200 << "Basic a1+b/2==";
+    QTest::newRow("zero") << QByteArray(R"({"resultado":0})") << 200 << "Basic 0";
     QTest::newRow("large whole number")
-        << QByteArray(R"({"resultado":12345678901234})") << "Basic 12345678901234";
-    QTest::newRow("null is no token") << QByteArray(R"({"resultado":null})") << "";
-    QTest::newRow("empty text is no token") << QByteArray(R"({"resultado":""})") << "";
-    QTest::newRow("an object is no token") << QByteArray(R"({"resultado":{"token":"x"}})") << "";
+        << QByteArray(R"({"resultado":12345678901234})") << 200 << "Basic 12345678901234";
+    QTest::newRow("null is no token") << QByteArray(R"({"resultado":null})") << 200 << "";
+    QTest::newRow("empty text is no token") << QByteArray(R"({"resultado":""})") << 200 << "";
+    QTest::newRow("a token with an error status is no acceptance")
+        << QByteArray(R"({"resultado":"a1"})") << 500 << "";
+    QTest::newRow("an object is no token") << QByteArray(R"({"resultado":{"token":"x"}})") << 200 << "";
 }
 
 void tst_LoginCommand::tokenFromAnswer() {
     QFETCH(QByteArray, answer);
+    QFETCH(int, status);
     QFETCH(QString, token);
 
     TestServer server;
     QVERIFY(server.isListening());
-    server.answer = [answer](const QHttpServerRequest&) { return jsonAnswer(answer); };
+    server.answer = [answer, status](const QHttpServerRequest&) {
+        return jsonAnswer(answer, {}, QHttpServerResponse::StatusCode(status));
+    };
     CommandHarness harness(server.baseUrl());
 
     // Sent as typed: an empty name is an empty text, and the password keeps its blanks and quotes.
