@@ -3,12 +3,20 @@
 #include "commands/ChangeConfigCommand.h"
 #include "commands/FinishExamCommand.h"
 #include "commands/LoadConfigCommand.h"
+#include "commands/LoadQuestionsCommand.h"
+#include "commands/LoadSubjectsCommand.h"
+#include "commands/LoginCommand.h"
+#include "commands/LogoutCommand.h"
+#include "commands/ObtainQuestionCommand.h"
 #include "commands/OptionSelectedCommand.h"
 #include "commands/RepeatExamCommand.h"
 #include "commands/ReviseQuestionCommand.h"
 #include "messages/ChangeConfigMessage.h"
 #include "messages/FinishExamMessage.h"
 #include "messages/LoadConfigMessage.h"
+#include "messages/LoadSubjectsMessage.h"
+#include "messages/LogoutMessage.h"
+#include "messages/ObtainQuestionMessage.h"
 #include "messages/OptionSelectedMessage.h"
 #include "messages/RepeatExamMessage.h"
 #include "messages/ReviseQuestionMessage.h"
@@ -25,7 +33,13 @@ void CommonConfiguration::configure(Container& container) const {
     container.add(std::make_unique<PravikModel>(), "pravikModel");
     addLocalStore(container);
 
+    container.add(std::make_unique<LoginCommand>());
+    container.add(std::make_unique<LoadQuestionsCommand>());
+
     addExamMappings(container);
+    container.map<LogoutMessage, LogoutCommand>();
+    container.map<ObtainQuestionMessage, ObtainQuestionCommand>();
+    container.map<LoadSubjectsMessage, LoadSubjectsCommand>();
 
     // View types: the screens and the result-list row are added here with the screens.
 }

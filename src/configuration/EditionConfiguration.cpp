@@ -1,6 +1,7 @@
 #include "configuration/EditionConfiguration.h"
 
 #include "platform/container/Container.h"
+#include "platform/net/HttpService.h"
 #include "utils/ISpecificConstants.h"
 #include "utils/LumethSpecificConstants.h"
 
@@ -8,9 +9,19 @@
 
 namespace lumeth {
 
+EditionConfiguration::EditionConfiguration(const QString& serviceBaseUrl)
+    : m_serviceBaseUrl(serviceBaseUrl) {}
+
 void EditionConfiguration::configure(Container& container) const {
-    container.add<LumethSpecificConstants, ISpecificConstants>(std::make_unique<LumethSpecificConstants>(),
-                                                               "specificConstants");
+    auto constants = m_serviceBaseUrl.isNull() ? std::make_unique<LumethSpecificConstants>()
+                                               : std::make_unique<LumethSpecificConstants>(m_serviceBaseUrl);
+    const LumethSpecificConstants& specificConstants =
+        container.add<LumethSpecificConstants, ISpecificConstants>(std::move(constants), "specificConstants");
+    container.add(std::make_unique<HttpService>(specificConstants.LOGIN_SERVICE_URL(), HttpHeaderMap{}),
+                  "loginService");
+    container.add(std::make_unique<HttpService>(specificConstants.QUESTIONS_SERVICE_URL(),
+                                                HttpHeaderMap{{"Accept", "application/json"}}),
+                  "questionsService");
     CommonConfiguration::configure(container);
 }
 

@@ -2,13 +2,23 @@
 
 #include "configuration/CommonConfiguration.h"
 
+#include <QString>
+
 namespace lumeth {
 
 // This edition's container: the common part plus the edition constants and the two HTTP service
 // objects.
 class EditionConfiguration : public CommonConfiguration {
 public:
+    // The services at the base address compiled into the edition.
+    EditionConfiguration() = default;
+    // The services at another base address ("http://127.0.0.1:8750"), such as a test's own server.
+    explicit EditionConfiguration(const QString& serviceBaseUrl);
+
     void configure(Container& container) const override;
+
+private:
+    QString m_serviceBaseUrl; // null: the compiled-in one
 };
 
 } // namespace lumeth

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "configuration/EditionConfiguration.h"
+#include "TestConfiguration.h"
+
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
 #include "messages/ErrorMessage.h"
@@ -49,13 +50,7 @@ public:
     QStringList sent;
 };
 
-// This edition's configuration with an in-memory credential store in place of the device's.
-class TestConfiguration : public EditionConfiguration {
-protected:
-    void addLocalStore(Container& container) const override {
-        container.add<MemoryLocalStore, EncryptedLocalStore>(std::make_unique<MemoryLocalStore>());
-    }
-};
+using testing::TestConfiguration;
 
 // A container built from the test configuration, with a recorder wired in.
 struct ExamContainer {

@@ -1,0 +1,92 @@
+#include "commands/ObtainQuestionCommand.h"
+
+#include "commands/JsonValues.h"
+#include "dto/Option.h"
+#include "dto/Question.h"
+#include "messages/ObtainQuestionMessage.h"
+#include "model/PravikModel.h"
+#include "platform/container/Injector.h"
+#include "platform/net/HttpService.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace lumeth {
+
+void ObtainQuestionCommand::wire(Injector& injector) {
+    BaseCommand::wire(injector);
+    questionService = injector.get<HttpService>(QStringLiteral("questionsService"));
+}
+
+PendingRequest* ObtainQuestionCommand::execute(const ObtainQuestionMessage& message) {
+    questionIndex = message.questionIndex;
+    const QuestionDataListPtr examSlots = pravikModel->questionsData();
+    const bool inRange = examSlots && std::isfinite(questionIndex) && questionIndex >= 0 &&
+                         questionIndex < double(examSlots->size()) &&
+                         std::trunc(questionIndex) == questionIndex;
+    if (!inRange) {
+        m_outOfRange = true;
+        return nullptr;
+    }
+    questionData = examSlots->at(qsizetype(questionIndex));
+    if (questionData->question()) {
+        pravikModel->setQuestionData(questionData);
+        return nullptr;
+    }
+    pravikModel->setLoading(true);
+    return questionService->send({{QStringLiteral("id"), questionData->idQuestion()}});
+}
+
+void ObtainQuestionCommand::result(const QString& text) {
+    if (m_outOfRange)
+        return;
+    if (!text.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        if (!document.isObject()) {
+            error(QStringLiteral("the question could not be read"));
+            return;
+        }
+        questionData->setQuestion(questionFrom(document.object(), questionIndex));
+        pravikModel->setQuestionData(questionData);
+    }
+    pravikModel->setCurrentQuestion(questionIndex);
+    pravikModel->setLoading(false);
+}
+
+QuestionPtr ObtainQuestionCommand::questionFrom(const QJsonObject& answer, double position) {
+    using namespace JsonValues;
+    auto question = std::make_shared<Question>();
+    question->setIdQuestion(numberOf(answer.value(u"id")));
+    question->setStatement(textOf(answer.value(u"enunciado")));
+
+    // The first option is always there; an option that is not set leaves no gap.
+    auto options = std::make_shared<OptionList>();
+    const QString first = textOf(answer.value(u"opcion1"));
+    options->append(std::make_shared<Option>(first.isNull() ? QStringLiteral("") : first));
+    for (const char16_t* key : {u"opcion2", u"opcion3", u"opcion4", u"opcion5"}) {
+        const QJsonValue option = answer.value(QStringView(key));
+        if (isSet(option))
+            options->append(std::make_shared<Option>(textOf(option)));
+    }
+    question->setOptions(options);
+    question->setCorrect(numberOf(answer.value(u"correcta")));
+
+    const QJsonValue number = answer.value(u"numero");
+    const double numbered = isSet(number) ? numberOf(number) : std::nan("");
+    question->setNumber(std::isfinite(numbered) ? numbered : position + 1);
+
+    const QJsonValue session = answer.value(u"convocatoria");
+    question->setExamSession(isSet(session)
+                                 ? textOf(session)
+                                 : QStringLiteral("00") + QString::number(QDate::currentDate().year()));
+
+    question->setSubject(textOf(answer.value(u"asignatura")));
+    question->setComment(textOf(answer.value(u"comentario")));
+    question->setImage(textOf(answer.value(u"imagen")));
+    return question;
+}
+
+} // namespace lumeth

@@ -1,0 +1,322 @@
+#include "commands/LoginCommand.h"
+#include "messages/LoadSubjectsMessage.h"
+#include "messages/LoginMessage.h"
+#include "messages/LogoutMessage.h"
+#include "platform/i18n/ResourceBundle.h"
+#include "utils/ISpecificConstants.h"
+
+#include "CommandHarness.h"
+#include "SampleServiceProcess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumeth;
+using namespace lumeth::testing;
+
+namespace {
+
+const QString kUser = QStringLiteral("test.student");
+const QString kPassword = QStringLiteral("pass with blanks & \"quotes\"");
+const QByteArray kOldUser = "earlier.student";
+const QByteArray kOldPassword = "earlier password";
+
+const HttpHeaderMap kGuestHeaders{{"Accept", "application/json"}};
+
+Shell::Alert loginFailure() {
+    return {Constants::ALERT_INFO, ResourceBundle::text("pravik", "erroralert.login.failure")};
+}
+
+} // namespace
+
+class tst_LoginCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void signIn_data();
+    void signIn();
+    void guestAndSignedIn_data();
+    void guestAndSignedIn();
+    void newestSignInWins();
+    void tokenFromAnswer_data();
+    void tokenFromAnswer();
+
+private:
+    bool startService(SampleServiceProcess& service, const QStringList& switches) {
+        return service.start(QStringList{"--accounts", m_accounts} + switches);
+    }
+    // Sends the sign-in and waits for its outcome, then a little longer for anything that must not
+    // follow it.
+    static void signInAndSettle(CommandHarness& harness, const QString& password, bool persist) {
+        harness.send(LoginMessage(kUser, password, persist));
+        QVERIFY(harness.model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 5000);
+        QTest::qWait(200);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_accounts;
+};
+
+void tst_LoginCommand::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_accounts = m_dir.filePath("accounts.json");
+    QVERIFY(SampleServiceProcess::writeAccounts(m_accounts, kUser, kPassword));
+}
+
+void tst_LoginCommand::signIn_data() {
+    QTest::addColumn<QStringList>("switches"); // of the stand-in; {"closed"}: nothing listens
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("persist");
+    QTest::addColumn<QString>("outcome"); // "accepted", "refused" or "failed"
+    QTest::addColumn<QString>("token");   // pattern of the accepted token
+
+    const QString right = kPassword;
+    const QString wrong = QStringLiteral("not the password");
+    const QString text = QStringLiteral("^Basic [A-Za-z0-9_-]{32}$");
+    const QString number = QStringLiteral("^Basic [0-9]{9}$");
+
+    QTest::newRow("accepted, remembered") << QStringList() << right << true << "accepted" << text;
+    QTest::newRow("accepted, not remembered") << QStringList() << right << false << "accepted" << text;
+    QTest::newRow("accepted with a numeric token")
+        << QStringList{"--sign-in-answer", "number"} << right << true << "accepted" << number;
+    QTest::newRow("refused by Www-Authenticate") << QStringList() << wrong << true << "refused"
+                                                 << "";
+    QTest::newRow("refused by Www-Authenticate, not remembered")
+        << QStringList() << wrong << false << "refused"
+        << "";
+    QTest::newRow("refused by www-authenticate")
+        << QStringList{"--refusal-header", "lower"} << wrong << true << "refused"
+        << "";
+    QTest::newRow("refused by WWW-AUTHENTICATE")
+        << QStringList{"--refusal-header", "upper"} << wrong << true << "refused"
+        << "";
+    QTest::newRow("refused by an array body")
+        << QStringList{"--sign-in-answer", "array"} << right << true << "refused"
+        << "";
+    QTest::newRow("refused by a text body")
+        << QStringList{"--sign-in-answer", "text"} << right << true << "refused"
+        << "";
+    QTest::newRow("refused by an object without resultado")
+        << QStringList{"--sign-in-answer", "no-resultado"} << right << true << "refused"
+        << "";
+    QTest::newRow("refused by an empty body")
+        << QStringList{"--sign-in-answer", "empty"} << right << true << "refused"
+        << "";
+    QTest::newRow("refused by malformed JSON")
+        << QStringList{"--json", "malformed"} << right << true << "refused"
+        << "";
+    QTest::newRow("server error is no acceptance")
+        << QStringList{"--force-status", "500"} << right << true << "refused"
+        << "";
+    QTest::newRow("failed: nothing listens") << QStringList{"closed"} << right << true << "failed"
+                                             << "";
+    QTest::newRow("failed: nothing listens, not remembered")
+        << QStringList{"closed"} << right << false << "failed"
+        << "";
+    QTest::newRow("failed: connection closed mid-body")
+        << QStringList{"--drop-mid-body"} << right << true << "failed"
+        << "";
+    QTest::newRow("failed: silent server") << QStringList{"--delay", "60000"} << right << true << "failed"
+                                           << "";
+}
+
+void tst_LoginCommand::signIn() {
+    QFETCH(QStringList, switches);
+    QFETCH(QString, password);
+    QFETCH(bool, persist);
+    QFETCH(QString, outcome);
+    QFETCH(QString, token);
+
+    SampleServiceProcess service;
+    QString base;
+    if (switches == QStringList{"closed"}) {
+        base = closedBaseUrl();
+    } else {
+        QVERIFY(startService(service, switches));
+        base = service.baseUrl();
+    }
+    CommandHarness harness(base);
+    harness.store()->setItem("user", kOldUser);
+    harness.store()->setItem("password", kOldPassword);
+    auto* constants = harness.container.get<ISpecificConstants>("specificConstants");
+
+    signInAndSettle(harness, password, persist);
+
+    PravikModel* model = harness.model();
+    const bool accepted = outcome == "accepted";
+    if (accepted) {
+        QVERIFY(model->user());
+        QVERIFY2(QRegularExpression(token).match(model->authorizationToken()).hasMatch(),
+                 qPrintable(model->authorizationToken()));
+        QCOMPARE(harness.questionsService()->url(), constants->QUESTIONS_ALUMNS_SERVICE_URL());
+        QCOMPARE(
+            harness.questionsService()->headers(),
+            (HttpHeaderMap{{"Accept", "application/json"}, {"Authorization", model->authorizationToken()}}));
+        QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+        QCOMPARE(harness.shell.navigations, QList<QStringList>{Constants::NAVIGATION_CONFIG_VIEW});
+    } else {
+        QVERIFY(!model->user());
+        QVERIFY(model->authorizationToken().isNull());
+        QCOMPARE(harness.questionsService()->url(), constants->QUESTIONS_SERVICE_URL());
+        QCOMPARE(harness.questionsService()->headers(), kGuestHeaders);
+        const Shell::Alert expected = outcome == "refused" ? loginFailure() : Shell::Alert{};
+        QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{expected});
+        QCOMPARE(harness.shell.navigations, QList<QStringList>());
+    }
+    QCOMPARE(harness.loginService()->url(), constants->LOGIN_SERVICE_URL());
+
+    // Remembered only when accepted with persist; forgotten when accepted without it or when the
+    // service could not be reached; a refusal leaves what was there.
+    std::optional<QByteArray> user = kOldUser;
+    std::optional<QByteArray> storedPassword = kOldPassword;
+    if ((accepted && !persist) || outcome == "failed") {
+        user.reset();
+        storedPassword.reset();
+    } else if (accepted) {
+        user = kUser.toUtf8();
+        storedPassword = password.toUtf8();
+    }
+    QCOMPARE(harness.store()->item("user"), user);
+    QCOMPARE(harness.store()->item("password"), storedPassword);
+}
+
+void tst_LoginCommand::guestAndSignedIn_data() {
+    QTest::addColumn<QStringList>("steps"); // "in": an accepted sign-in, "out": a sign-out
+    QTest::addColumn<bool>("signedIn");
+
+    QTest::newRow("at start") << QStringList() << false;
+    QTest::newRow("signed in") << QStringList{"in"} << true;
+    QTest::newRow("signed out") << QStringList{"in", "out"} << false;
+    QTest::newRow("signed in again") << QStringList{"in", "out", "in"} << true;
+    QTest::newRow("signed in twice") << QStringList{"in", "in"} << true;
+}
+
+void tst_LoginCommand::guestAndSignedIn() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, signedIn);
+
+    SampleServiceProcess service;
+    QVERIFY(startService(service, {}));
+    CommandHarness harness(service.baseUrl());
+    PravikModel* model = harness.model();
+    model->setPravikConfig(std::make_shared<PravikConfig>());
+    auto subject = std::make_shared<Subject>();
+    model->setSubjects(std::make_shared<SubjectList>(QList<SubjectPtr>{subject}));
+
+    QStringList tokens;
+    for (const QString& step : steps) {
+        model->pravikConfig()->setSelectedSubjects(QList<SubjectPtr>{subject});
+        if (step == "in") {
+            signInAndSettle(harness, kPassword, true);
+            QVERIFY(model->user());
+            tokens << model->authorizationToken();
+        } else {
+            harness.send(LogoutMessage());
+            QCOMPARE(harness.shell.navigations.last(), Constants::NAVIGATION_LOGIN_VIEW);
+            QVERIFY(!model->pravikConfig()->selectedSubjects());
+        }
+    }
+
+    if (signedIn) {
+        QVERIFY(model->user());
+        QCOMPARE(model->authorizationToken(), tokens.last());
+        QCOMPARE(tokens.size(), QSet<QString>(tokens.cbegin(), tokens.cend()).size());
+        QCOMPARE(harness.questionsService()->url(), service.membersUrl());
+        QCOMPARE(harness.questionsService()->headers(),
+                 (HttpHeaderMap{{"Accept", "application/json"}, {"Authorization", tokens.last()}}));
+    } else {
+        QVERIFY(!model->user());
+        QVERIFY(model->authorizationToken().isEmpty());
+        QCOMPARE(harness.questionsService()->url(), service.guestUrl());
+        QCOMPARE(harness.questionsService()->headers(), kGuestHeaders);
+    }
+    // Sign-out keeps the stored credentials and the subject list.
+    if (!steps.isEmpty())
+        QCOMPARE(harness.store()->item("user"), std::optional<QByteArray>(kUser.toUtf8()));
+    QCOMPARE(model->subjects()->items(), QList<SubjectPtr>{subject});
+    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+
+    // The service takes the question path and headers of this state: the members' path answers
+    // only with the newest token.
+    harness.send(LoadSubjectsMessage());
+    QTRY_COMPARE(harness.shell.subjectsLoaded, 1);
+    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+}
+
+void tst_LoginCommand::newestSignInWins() {
+    // The first sign-in would be accepted, but late; the second is refused at once. Only the
+    // second may decide.
+    SampleServiceProcess slow;
+    SampleServiceProcess refusing;
+    QVERIFY(startService(slow, {"--delay", "400"}));
+    QVERIFY(startService(refusing, {}));
+    CommandHarness harness(slow.baseUrl());
+    harness.loginService()->setTransferTimeout(5000);
+
+    harness.send(LoginMessage(kUser, kPassword, true));
+    harness.loginService()->setUrl(refusing.signInUrl());
+    signInAndSettle(harness, QStringLiteral("wrong"), true);
+    QTest::qWait(600);
+
+    QVERIFY(!harness.model()->user());
+    QVERIFY(!harness.model()->loading());
+    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{loginFailure()});
+    QCOMPARE(harness.shell.navigations, QList<QStringList>());
+    QCOMPARE(harness.store()->item("user"), std::nullopt);
+}
+
+void tst_LoginCommand::tokenFromAnswer_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("token"); // empty: refused
+
+    QTest::newRow("text") << QByteArray(R"({"resultado":"a1+b/2=="})") << 200 << "Basic a1+b/2==";
+    QTest::newRow("zero") << QByteArray(R"({"resultado":0})") << 200 << "Basic 0";
+    QTest::newRow("large whole number")
+        << QByteArray(R"({"resultado":12345678901234})") << 200 << "Basic 12345678901234";
+    QTest::newRow("null is no token") << QByteArray(R"({"resultado":null})") << 200 << "";
+    QTest::newRow("empty text is no token") << QByteArray(R"({"resultado":""})") << 200 << "";
+    QTest::newRow("a token with an error status is no acceptance")
+        << QByteArray(R"({"resultado":"a1"})") << 500 << "";
+    QTest::newRow("an object is no token") << QByteArray(R"({"resultado":{"token":"x"}})") << 200 << "";
+}
+
+void tst_LoginCommand::tokenFromAnswer() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, status);
+    QFETCH(QString, token);
+
+    TestServer server;
+    QVERIFY(server.isListening());
+    server.answer = [answer, status](const QHttpServerRequest&) {
+        return jsonAnswer(answer, {}, QHttpServerResponse::StatusCode(status));
+    };
+    CommandHarness harness(server.baseUrl());
+
+    // Sent as typed: an empty name is an empty text, and the password keeps its blanks and quotes.
+    harness.send(LoginMessage(QString(""), kPassword, false));
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 5000);
+
+    QCOMPARE(server.requests.size(), 1);
+    const TestServer::Seen& seen = server.requests.first();
+    QCOMPARE(seen.method, QHttpServerRequest::Method::Post);
+    QCOMPARE(seen.path, QString("/campus/Account"));
+    QCOMPARE(seen.contentType, QByteArray("application/json"));
+    QVERIFY(!seen.hasAuthorization);
+    QCOMPARE(QJsonDocument::fromJson(seen.body).object(),
+             (QJsonObject{{"UserName", ""}, {"Password", kPassword}}));
+
+    QCOMPARE(harness.model()->authorizationToken(), token.isEmpty() ? QString() : token);
+    QCOMPARE(bool(harness.model()->user()), !token.isEmpty());
+    QCOMPARE(harness.shell.alerts,
+             token.isEmpty() ? QList<Shell::Alert>{loginFailure()} : QList<Shell::Alert>());
+}
+
+QTEST_GUILESS_MAIN(tst_LoginCommand)
+#include "tst_LoginCommand.moc"
