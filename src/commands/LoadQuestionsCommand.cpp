@@ -1,5 +1,6 @@
 #include "commands/LoadQuestionsCommand.h"
 
+#include "commands/CommandLoader.h"
 #include "commands/JsonValues.h"
 #include "dto/QuestionData.h"
 #include "messages/ErrorMessage.h"
@@ -50,17 +51,8 @@ void LoadQuestionsCommand::execute(const LoadQuestionsMessage& message) {
             parameters.append({QStringLiteral("asignatura"), subject->abreviation()});
     }
 
-    if (!m_loader) {
-        m_loader = std::make_unique<HttpLoader>();
-        HttpLoader* loader = m_loader.get();
-        QObject::connect(
-            loader, &HttpLoader::responseStatus, loader,
-            [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
-        QObject::connect(loader, &HttpLoader::complete, loader,
-                         [this](const QString& body) { onComplete(body); });
-        QObject::connect(loader, &HttpLoader::ioError, loader,
-                         [this](const QString& reason) { onIOError(reason); });
-    }
+    if (!m_loader)
+        m_loader = makeCommandLoader(this);
 
     HttpRequest request;
     request.url = HttpQuery::withQuery(questionsService->url(), parameters);

@@ -1,5 +1,6 @@
 #include "commands/LoginCommand.h"
 
+#include "commands/CommandLoader.h"
 #include "commands/JsonValues.h"
 #include "dto/User.h"
 #include "messages/ErrorMessage.h"
@@ -54,17 +55,8 @@ void LoginCommand::execute(const LoginMessage& message) {
     m_persist = message.persist;
     m_status = 0;
 
-    if (!m_loader) {
-        m_loader = std::make_unique<HttpLoader>();
-        HttpLoader* loader = m_loader.get();
-        QObject::connect(
-            loader, &HttpLoader::responseStatus, loader,
-            [this](int status, const HttpHeaders& headers) { onResponseStatus(status, headers); });
-        QObject::connect(loader, &HttpLoader::complete, loader,
-                         [this](const QString& body) { onComplete(body); });
-        QObject::connect(loader, &HttpLoader::ioError, loader,
-                         [this](const QString& reason) { onIOError(reason); });
-    }
+    if (!m_loader)
+        m_loader = makeCommandLoader(this);
 
     HttpRequest request;
     request.method = HttpRequest::Method::Post;
