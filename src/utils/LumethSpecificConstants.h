@@ -34,14 +34,30 @@ public:
     [[nodiscard]] QString HOME_BTN_UPSKIN_240() const override { return EditionImages::HOME_BTN_UPSKIN_240; }
     [[nodiscard]] QString HOME_BTN_UPSKIN_320() const override { return EditionImages::HOME_BTN_UPSKIN_320; }
     [[nodiscard]] QString HOME_BTN_UPSKIN_480() const override { return EditionImages::HOME_BTN_UPSKIN_480; }
-    [[nodiscard]] QString HOME_BTN_DOWNSKIN_160() const override { return EditionImages::HOME_BTN_DOWNSKIN_160; }
-    [[nodiscard]] QString HOME_BTN_DOWNSKIN_240() const override { return EditionImages::HOME_BTN_DOWNSKIN_240; }
-    [[nodiscard]] QString HOME_BTN_DOWNSKIN_320() const override { return EditionImages::HOME_BTN_DOWNSKIN_320; }
-    [[nodiscard]] QString HOME_BTN_DOWNSKIN_480() const override { return EditionImages::HOME_BTN_DOWNSKIN_480; }
-    [[nodiscard]] QString ICON_DRUVEL_HEADER_160() const override { return EditionImages::ICON_DRUVEL_HEADER_160; }
-    [[nodiscard]] QString ICON_DRUVEL_HEADER_240() const override { return EditionImages::ICON_DRUVEL_HEADER_240; }
-    [[nodiscard]] QString ICON_DRUVEL_HEADER_320() const override { return EditionImages::ICON_DRUVEL_HEADER_320; }
-    [[nodiscard]] QString ICON_DRUVEL_HEADER_480() const override { return EditionImages::ICON_DRUVEL_HEADER_480; }
+    [[nodiscard]] QString HOME_BTN_DOWNSKIN_160() const override {
+        return EditionImages::HOME_BTN_DOWNSKIN_160;
+    }
+    [[nodiscard]] QString HOME_BTN_DOWNSKIN_240() const override {
+        return EditionImages::HOME_BTN_DOWNSKIN_240;
+    }
+    [[nodiscard]] QString HOME_BTN_DOWNSKIN_320() const override {
+        return EditionImages::HOME_BTN_DOWNSKIN_320;
+    }
+    [[nodiscard]] QString HOME_BTN_DOWNSKIN_480() const override {
+        return EditionImages::HOME_BTN_DOWNSKIN_480;
+    }
+    [[nodiscard]] QString ICON_DRUVEL_HEADER_160() const override {
+        return EditionImages::ICON_DRUVEL_HEADER_160;
+    }
+    [[nodiscard]] QString ICON_DRUVEL_HEADER_240() const override {
+        return EditionImages::ICON_DRUVEL_HEADER_240;
+    }
+    [[nodiscard]] QString ICON_DRUVEL_HEADER_320() const override {
+        return EditionImages::ICON_DRUVEL_HEADER_320;
+    }
+    [[nodiscard]] QString ICON_DRUVEL_HEADER_480() const override {
+        return EditionImages::ICON_DRUVEL_HEADER_480;
+    }
 
 private:
     QString m_serviceBaseUrl;

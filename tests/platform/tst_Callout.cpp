@@ -44,12 +44,13 @@ struct Stage {
         callout = new Callout(nullptr, QStringLiteral("recorded"));
         skin = static_cast<RecordingSkin*>(callout->skin());
         for (const char* type : {Event::ADDED_TO_STAGE, CalloutEvent::CLOSE}) {
-            callout->addEventListener(QString::fromLatin1(type), nullptr, QStringLiteral("log"), [this](Event& e) {
-                if (auto* close = dynamic_cast<CalloutEvent*>(&e))
-                    closes.append({close->commit(), close->data()});
-                else
-                    added += 1;
-            });
+            callout->addEventListener(QString::fromLatin1(type), nullptr, QStringLiteral("log"),
+                                      [this](Event& e) {
+                                          if (auto* close = dynamic_cast<CalloutEvent*>(&e))
+                                              closes.append({close->commit(), close->data()});
+                                          else
+                                              added += 1;
+                                      });
         }
     }
     ~Stage() { delete callout; }
@@ -79,7 +80,8 @@ private slots:
 };
 
 void tst_Callout::initTestCase() {
-    Callout::registerSkinClass(QStringLiteral("RecordingSkin"), [](Callout* host) { return new RecordingSkin(host); });
+    Callout::registerSkinClass(QStringLiteral("RecordingSkin"),
+                               [](Callout* host) { return new RecordingSkin(host); });
     lumeth::StyleManager::instance().declare(QStringLiteral(".recorded"),
                                              {{"skinClass", QStringLiteral("RecordingSkin")}});
 }

@@ -126,7 +126,8 @@ void tst_CustomCalloutSkin::measuring_data() {
     QTest::newRow("left") << p << m << Direction::Left << QSize(344, 224) << QSize(144, 64);
     QTest::newRow("right") << p << m << Direction::Right << QSize(344, 224) << QSize(144, 64);
     const QSize tiny(10, 10);
-    QTest::newRow("tiny, up: arrow's length wins") << tiny << tiny << Direction::Up << QSize(50, 54) << QSize(50, 54);
+    QTest::newRow("tiny, up: arrow's length wins")
+        << tiny << tiny << Direction::Up << QSize(50, 54) << QSize(50, 54);
     QTest::newRow("tiny, left: arrow's length wins")
         << tiny << tiny << Direction::Left << QSize(54, 50) << QSize(54, 50);
     QTest::newRow("tiny, no arrow") << tiny << tiny << Direction::None << QSize(34, 34) << QSize(34, 34);
@@ -159,9 +160,12 @@ void tst_CustomCalloutSkin::states_data() {
 
     QTest::newRow("closed, then normal") << QStringList{} << "normal" << false << 1.0 << false << true;
     QTest::newRow("closed, then disabled") << QStringList{} << "disabled" << false << 0.5 << true << true;
-    QTest::newRow("open, then disabled") << QStringList{"normal"} << "disabled" << false << 0.5 << true << true;
-    QTest::newRow("disabled, then normal") << QStringList{"disabled"} << "normal" << false << 1.0 << false << true;
-    QTest::newRow("open, then closed: fades") << QStringList{"normal"} << "closed" << true << 1.0 << true << false;
+    QTest::newRow("open, then disabled")
+        << QStringList{"normal"} << "disabled" << false << 0.5 << true << true;
+    QTest::newRow("disabled, then normal")
+        << QStringList{"disabled"} << "normal" << false << 1.0 << false << true;
+    QTest::newRow("open, then closed: fades")
+        << QStringList{"normal"} << "closed" << true << 1.0 << true << false;
     QTest::newRow("disabled, then closed: fades from 0.5")
         << QStringList{"disabled"} << "disabledAndClosed" << true << 0.5 << true << false;
     QTest::newRow("closed, then closed again") << QStringList{} << "closed" << false << 0.0 << false << false;
@@ -204,10 +208,9 @@ void tst_CustomCalloutSkin::states() {
 void tst_CustomCalloutSkin::reopeningDuringTheFadeClosesOnceAndShowsAtOnce() {
     Stage stage;
     QList<QVariant> closes;
-    stage.callout->addEventListener(QString::fromLatin1(CalloutEvent::CLOSE), nullptr, QStringLiteral("spy"),
-                                    [&](lumeth::Event& event) {
-                                        closes.append(static_cast<CalloutEvent&>(event).data());
-                                    });
+    stage.callout->addEventListener(
+        QString::fromLatin1(CalloutEvent::CLOSE), nullptr, QStringLiteral("spy"),
+        [&](lumeth::Event& event) { closes.append(static_cast<CalloutEvent&>(event).data()); });
     QSignalSpy completions(stage.skin, &CustomCalloutSkin::stateChangeComplete);
 
     stage.callout->open(stage.owner);
@@ -357,10 +360,10 @@ void tst_CustomCalloutSkin::arrowDirections() {
                              : direction == Direction::Left ? QPointF(owner.right() + 1, owner.center().y())
                                                             : QPointF(owner.left(), owner.center().y());
     QVERIFY2(QLineF(tip, expected).length() <= 1, qPrintable(QStringLiteral("tip %1,%2 expected %3,%4")
-                                                                  .arg(tip.x())
-                                                                  .arg(tip.y())
-                                                                  .arg(expected.x())
-                                                                  .arg(expected.y())));
+                                                                 .arg(tip.x())
+                                                                 .arg(tip.y())
+                                                                 .arg(expected.x())
+                                                                 .arg(expected.y())));
 }
 
 void tst_CustomCalloutSkin::autoPositionKeepsInsideTheWindow() {

@@ -32,7 +32,9 @@ constexpr Device k640{"class 640", 640, 1440};
 
 // Stands in for the edition constants: every bitmap getter names itself.
 #define NAMED(ID)                                                                                            \
-    QString ID() const override { return QStringLiteral(#ID); }
+    QString ID() const override {                                                                            \
+        return QStringLiteral(#ID);                                                                          \
+    }
 class EditionBitmaps final : public lumeth::ISpecificConstants {
 public:
     const lumeth::ObservableList<double>& NUM_QUESTIONS() const override { return m_counts; }

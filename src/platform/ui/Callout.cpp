@@ -100,7 +100,8 @@ QWidget* Callout::contentGroup() {
 }
 
 QWidget* Callout::arrow() {
-    return skin()->findChild<QWidget*>(QString::fromLatin1(CalloutSkinBase::ARROW), Qt::FindDirectChildrenOnly);
+    return skin()->findChild<QWidget*>(QString::fromLatin1(CalloutSkinBase::ARROW),
+                                       Qt::FindDirectChildrenOnly);
 }
 
 void Callout::addContent(QWidget* content) {

@@ -53,9 +53,10 @@ void CalloutArrowSkin::redraw() {
     const double alpha = m_skin->backgroundAlpha();
     const QColor background = m_skin->backgroundColor();
     const double skinTop = -(pos().y() - m_skin->frameRect().top());
-    QColor top = CustomCalloutSkin::brightnessStep(background, StandardCalloutLook::backgroundGradientBrightnessTop);
-    QColor bottom =
-        CustomCalloutSkin::brightnessStep(background, StandardCalloutLook::backgroundGradientBrightnessBottom);
+    QColor top =
+        CustomCalloutSkin::brightnessStep(background, StandardCalloutLook::backgroundGradientBrightnessTop);
+    QColor bottom = CustomCalloutSkin::brightnessStep(
+        background, StandardCalloutLook::backgroundGradientBrightnessBottom);
     top.setAlphaF(float(alpha));
     bottom.setAlphaF(float(alpha));
     QLinearGradient gradient(0, skinTop, 0, skinTop + backgroundGradientHeight);
@@ -84,8 +85,10 @@ void CalloutArrowSkin::drawHighlight() {
     const double h = height();
     const CalloutArrowDirection direction = m_skin->arrowDirection();
     if (direction != CalloutArrowDirection::Up) {
-        const bool sideways = direction == CalloutArrowDirection::Left || direction == CalloutArrowDirection::Right;
-        const double x = direction == CalloutArrowDirection::Left ? gap + CustomCalloutSkin::arrowHeight : gap;
+        const bool sideways =
+            direction == CalloutArrowDirection::Left || direction == CalloutArrowDirection::Right;
+        const double x =
+            direction == CalloutArrowDirection::Left ? gap + CustomCalloutSkin::arrowHeight : gap;
         const double length = skinWidth - 2 * gap - (sideways ? CustomCalloutSkin::arrowHeight : 0);
         m_highlightFill->strokePolyline({QPointF(x, 1.5), QPointF(x + length, 1.5)}, color, highlightWeight);
         return;
@@ -95,7 +98,8 @@ void CalloutArrowSkin::drawHighlight() {
     if (leftPiece)
         m_highlightFill->strokePolyline({QPointF(gap, y), QPointF(ax + gap, y)}, color, highlightWeight);
     m_highlightFill->strokePolyline(
-        {QPointF(ax + gap, y), QPointF(ax + w / 2, ay + 1.5), QPointF(ax + w - gap, y)}, color, highlightWeight);
+        {QPointF(ax + gap, y), QPointF(ax + w / 2, ay + 1.5), QPointF(ax + w - gap, y)}, color,
+        highlightWeight);
     const double length = skinWidth - w - (leftPiece ? ax : 0);
     if (length > 0)
         m_highlightFill->strokePolyline({QPointF(ax + w - gap, y), QPointF(ax + w - gap + length, y)}, color,

@@ -62,9 +62,9 @@ QImage CalloutDropShadow::render() const {
         return image;
     const double radians = m_look.angle * std::numbers::pi / 180;
     QPainterPath path;
-    path.addRoundedRect(QRectF(box()).translated(m_look.distance * std::cos(radians),
-                                                 m_look.distance * std::sin(radians)),
-                        m_look.cornerRadius, m_look.cornerRadius);
+    path.addRoundedRect(
+        QRectF(box()).translated(m_look.distance * std::cos(radians), m_look.distance * std::sin(radians)),
+        m_look.cornerRadius, m_look.cornerRadius);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

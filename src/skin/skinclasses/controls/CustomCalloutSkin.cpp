@@ -260,10 +260,9 @@ void CustomCalloutSkin::drawBackground() {
     if (arrowDirection() == CalloutArrowDirection::None) {
         QColor highlight(Qt::white);
         highlight.setAlphaF(float(0.2 * alpha));
-        m_backgroundFill->strokePolyline(
-            {QPointF(body.x() + backgroundCornerRadius, 1.5),
-             QPointF(body.x() + body.width() - backgroundCornerRadius, 1.5)},
-            highlight, highlightWeight);
+        m_backgroundFill->strokePolyline({QPointF(body.x() + backgroundCornerRadius, 1.5),
+                                          QPointF(body.x() + body.width() - backgroundCornerRadius, 1.5)},
+                                         highlight, highlightWeight);
     }
 
     m_contentGroup->clear();
