@@ -25,6 +25,9 @@ using Position = Callout::Position;
 Q_DECLARE_METATYPE(Direction)
 Q_DECLARE_METATYPE(Position)
 
+// An x range: from, to.
+using Range = QPair<double, double>;
+
 namespace {
 
 // Content with fixed preferred and minimum sizes that draws nothing of its own.
@@ -109,6 +112,7 @@ private slots:
     void arrowDirections_data();
     void arrowDirections();
     void autoPositionKeepsInsideTheWindow();
+    void contentMadeAtTheFirstOpeningIsMeasured();
 };
 
 void tst_CustomCalloutSkin::measuring_data() {
@@ -141,9 +145,8 @@ void tst_CustomCalloutSkin::measuring() {
     QFETCH(QSize, measuredMinimum);
 
     Stage stage;
-    stage.content->deleteLater();
-    stage.callout->addContent(new SizedContent(preferred, minimum));
     delete stage.content;
+    stage.callout->addContent(new SizedContent(preferred, minimum));
     QVERIFY(stage.skin);
     const lumeth::CalloutMeasurement result = stage.skin->measure(direction);
     QCOMPARE(result.preferred, measured);
@@ -318,17 +321,20 @@ void tst_CustomCalloutSkin::arrowDirections_data() {
     QTest::addColumn<QSize>("arrowSize");
     QTest::addColumn<QRect>("body"); // in frame coordinates, for content 200 x 120
     QTest::addColumn<bool>("arrowDrawsHighlight");
+    QTest::addColumn<Range>("highlight"); // its x range, in frame coordinates
 
+    // With an arrow the arrow draws the highlight from 8 inside each end of the body; without one
+    // the body draws it from 10 inside.
     QTest::newRow("below: up") << Position::Below << Direction::Up << QSize(50, 20) << QRect(0, 20, 224, 144)
-                               << true;
+                               << true << Range(8, 216);
     QTest::newRow("above: down") << Position::Above << Direction::Down << QSize(50, 20)
-                                 << QRect(0, 0, 224, 144) << true;
+                                 << QRect(0, 0, 224, 144) << true << Range(8, 216);
     QTest::newRow("after: left") << Position::After << Direction::Left << QSize(20, 50)
-                                 << QRect(20, 0, 224, 144) << true;
+                                 << QRect(20, 0, 224, 144) << true << Range(28, 236);
     QTest::newRow("before: right") << Position::Before << Direction::Right << QSize(20, 50)
-                                   << QRect(0, 0, 224, 144) << true;
+                                   << QRect(0, 0, 224, 144) << true << Range(8, 216);
     QTest::newRow("over: none") << Position::Over << Direction::None << QSize() << QRect(0, 0, 224, 144)
-                                << false;
+                                << false << Range(10, 214);
 }
 
 void tst_CustomCalloutSkin::arrowDirections() {
@@ -337,6 +343,7 @@ void tst_CustomCalloutSkin::arrowDirections() {
     QFETCH(QSize, arrowSize);
     QFETCH(QRect, body);
     QFETCH(bool, arrowDrawsHighlight);
+    QFETCH(Range, highlight);
 
     Stage stage;
     stage.callout->setPosition(position);
@@ -346,6 +353,15 @@ void tst_CustomCalloutSkin::arrowDirections() {
     QCOMPARE(stage.skin->contentGroup()->geometry().size(), QSize(200, 120));
     CalloutArrowSkin* arrow = stage.skin->arrow();
     QCOMPARE(arrow->highlightFill()->shapes().isEmpty(), !arrowDrawsHighlight);
+    const CalloutCanvas* highlightSurface =
+        arrowDrawsHighlight ? arrow->highlightFill() : stage.skin->backgroundFill();
+    QRectF drawn;
+    for (const CalloutCanvas::Shape& shape : highlightSurface->shapes()) {
+        if (shape.pen.style() != Qt::NoPen)
+            drawn |= shape.path.boundingRect();
+    }
+    QCOMPARE(drawn.left(), highlight.first);
+    QCOMPARE(drawn.right(), highlight.second);
     if (direction == Direction::None) {
         QVERIFY(arrow->triangle().isEmpty());
         QCOMPARE(stage.callout->geometry().center(), stage.owner->geometry().center());
@@ -373,6 +389,27 @@ void tst_CustomCalloutSkin::autoPositionKeepsInsideTheWindow() {
     QCOMPARE(stage.callout->arrowDirection(), Direction::Down);
     const QRect frame = stage.skin->frameRect().translated(stage.callout->pos());
     QVERIFY(stage.root.rect().contains(frame));
+}
+
+void tst_CustomCalloutSkin::contentMadeAtTheFirstOpeningIsMeasured() {
+    // The pop-overs make their list when they first arrive on the stage.
+    QWidget root;
+    root.resize(720, 900);
+    auto* owner = new QWidget(&root);
+    owner->setGeometry(300, 100, 80, 60);
+    Callout callout(&root);
+    SizedContent* list = nullptr;
+    callout.addEventListener(QString::fromLatin1(lumeth::Event::ADDED_TO_STAGE), nullptr,
+                             QStringLiteral("make"), [&](lumeth::Event&) {
+                                 if (!list) {
+                                     list = new SizedContent(QSize(180, 136), QSize(180, 136));
+                                     callout.addContent(list);
+                                 }
+                             });
+    callout.open(owner);
+    auto* skin = qobject_cast<CustomCalloutSkin*>(callout.skin());
+    QCOMPARE(skin->contentGroup()->size(), QSize(180, 136));
+    QCOMPARE(skin->frameRect().size(), QSize(204, 180));
 }
 
 QTEST_MAIN(tst_CustomCalloutSkin)

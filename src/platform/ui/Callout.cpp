@@ -134,12 +134,15 @@ void Callout::open(QWidget* owner) {
         setParent(stage);
     m_owner = owner;
     m_open = true;
-    updatePopUpPosition();
     raise();
     show();
-    applyState();
+    // Listeners may make or add the content now; the callout is measured and placed afterwards.
     Event arrived(QString::fromLatin1(Event::ADDED_TO_STAGE));
     dispatchEvent(arrived);
+    if (!guard || !m_open || m_owner != owner)
+        return;
+    updatePopUpPosition();
+    applyState();
 }
 
 void Callout::close(bool commit, const QVariant& data) {
