@@ -31,7 +31,7 @@ const QColor kOnDarkPressed{0xC4CAD3};    // pressed labels on graphite: kOnDark
 const QColor kRight{0x3E9E57};            // right answers
 const QColor kWrong{0xCF4B46};            // wrong answers
 const QColor kUnanswered{0x9A9FA6};       // unanswered questions
-const QColor kCalloutBody{0x2C2F35};      // dark pop-over body
+const QColor kCalloutBody{0x3A3E45};      // dark pop-over body
 const QColor kCalloutRow{0x25282D};       // pop-over rows: kCalloutBody, darker
 const QColor kCalloutRowRule{0x16181B};   // lines between pop-over rows
 const QColor kCalloutRowChosen{0x1F3F73}; // chosen pop-over row: kHeaderBlue

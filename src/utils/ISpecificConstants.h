@@ -8,7 +8,7 @@
 namespace lumeth {
 
 // The constants of one edition of the app: what it offers, where its services live and whether
-// it signs students in. They never change once made.
+// it signs students in, and its own bitmaps. They never change once made.
 class ISpecificConstants {
 public:
     virtual ~ISpecificConstants() = default;
@@ -29,6 +29,31 @@ public:
     [[nodiscard]] virtual QString PROPERTIES() const = 0;
     // Whether the app starts on the login screen and signs in with stored credentials.
     [[nodiscard]] virtual bool IS_LOGIN_ENABLED() const = 0;
+
+    // The edition's bitmaps (resource paths). The banners, at the sizes in their names, are chosen by
+    // density class and stage width; the login logo for small old phones at 160 and for 240 (also
+    // other 160 phones), 320 and 480; the header's home button, released and pressed, and its icon,
+    // per density class.
+    [[nodiscard]] virtual QString BANNER_480X80() const = 0;
+    [[nodiscard]] virtual QString BANNER_600X60() const = 0;
+    [[nodiscard]] virtual QString BANNER_640X120() const = 0;
+    [[nodiscard]] virtual QString BANNER_800X60() const = 0;
+    [[nodiscard]] virtual QString LOGO_LOGIN_160_OLD() const = 0;
+    [[nodiscard]] virtual QString LOGO_LOGIN_240() const = 0;
+    [[nodiscard]] virtual QString LOGO_LOGIN_320() const = 0;
+    [[nodiscard]] virtual QString LOGO_LOGIN_480() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_UPSKIN_160() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_UPSKIN_240() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_UPSKIN_320() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_UPSKIN_480() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_DOWNSKIN_160() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_DOWNSKIN_240() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_DOWNSKIN_320() const = 0;
+    [[nodiscard]] virtual QString HOME_BTN_DOWNSKIN_480() const = 0;
+    [[nodiscard]] virtual QString ICON_DRUVEL_HEADER_160() const = 0;
+    [[nodiscard]] virtual QString ICON_DRUVEL_HEADER_240() const = 0;
+    [[nodiscard]] virtual QString ICON_DRUVEL_HEADER_320() const = 0;
+    [[nodiscard]] virtual QString ICON_DRUVEL_HEADER_480() const = 0;
 
 protected:
     ISpecificConstants() = default;

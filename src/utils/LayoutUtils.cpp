@@ -3,6 +3,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "skin/ImageAssets.h"
 #include "utils/FixDeviceStyles.h"
+#include "utils/ISpecificConstants.h"
 
 #include <cmath>
 
@@ -246,6 +247,41 @@ LayoutUtils::BannerChoice LayoutUtils::chooseBanner(double w) {
     default:
         return {240, w < 800 ? Banner::Banner480x80 : Banner::Banner800x60};
     }
+}
+
+QString LayoutUtils::getHomeBtnUpSkin(const ISpecificConstants& constants) {
+    return ofDensityClass(constants.HOME_BTN_UPSKIN_160(), constants.HOME_BTN_UPSKIN_240(),
+                          constants.HOME_BTN_UPSKIN_320(), constants.HOME_BTN_UPSKIN_480());
+}
+
+QString LayoutUtils::getHomeBtnDownSkin(const ISpecificConstants& constants) {
+    return ofDensityClass(constants.HOME_BTN_DOWNSKIN_160(), constants.HOME_BTN_DOWNSKIN_240(),
+                          constants.HOME_BTN_DOWNSKIN_320(), constants.HOME_BTN_DOWNSKIN_480());
+}
+
+QString LayoutUtils::getDruvelHeaderIcon(const ISpecificConstants& constants) {
+    return ofDensityClass(constants.ICON_DRUVEL_HEADER_160(), constants.ICON_DRUVEL_HEADER_240(),
+                          constants.ICON_DRUVEL_HEADER_320(), constants.ICON_DRUVEL_HEADER_480());
+}
+
+QString LayoutUtils::getBannerImage(double w, const ISpecificConstants& constants) {
+    switch (chooseBanner(w).banner) {
+    case Banner::Banner480x80:
+        return constants.BANNER_480X80();
+    case Banner::Banner600x60:
+        return constants.BANNER_600X60();
+    case Banner::Banner640x120:
+        return constants.BANNER_640X120();
+    case Banner::Banner800x60:
+        return constants.BANNER_800X60();
+    }
+    return {};
+}
+
+DensityBitmapSource LayoutUtils::getBannerClass(double w, const ISpecificConstants& constants) {
+    DensityBitmapSource source;
+    source.setSource(chooseBanner(w).slot, getBannerImage(w, constants));
+    return source;
 }
 
 } // namespace lumeth

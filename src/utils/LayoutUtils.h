@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/ui/DensityBitmapSource.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace lumeth {
+
+class ISpecificConstants;
 
 // Sizes, insets, positions, text lengths and per-density images for the screens, dialogs, bars and
 // rows. Every answer is chosen on the device's density class as it is at the call (160, 320, 480, and
@@ -44,12 +48,10 @@ public:
     template <typename T>
     [[nodiscard]] static T ofDensityClass(const T& at160, const T& at240, const T& at320, const T& at480);
 
-    // The edition's home button images and header icon for the device's class. `constants` is the
-    // edition constants object; its bitmap getters give resource paths.
-    template <typename Constants> [[nodiscard]] static QString getHomeBtnUpSkin(const Constants& constants);
-    template <typename Constants> [[nodiscard]] static QString getHomeBtnDownSkin(const Constants& constants);
-    template <typename Constants>
-    [[nodiscard]] static QString getDruvelHeaderIcon(const Constants& constants);
+    // The edition's home button images and header icon for the device's class.
+    [[nodiscard]] static QString getHomeBtnUpSkin(const ISpecificConstants& constants);
+    [[nodiscard]] static QString getHomeBtnDownSkin(const ISpecificConstants& constants);
+    [[nodiscard]] static QString getDruvelHeaderIcon(const ISpecificConstants& constants);
 
     // Scales a length designed for the 240 class.
     [[nodiscard]] static double adjustToCurrentDPI(double v);
@@ -72,8 +74,9 @@ public:
     };
     [[nodiscard]] static BannerChoice chooseBanner(double w);
     // The edition's banner image that chooseBanner(w) names.
-    template <typename Constants>
-    [[nodiscard]] static QString getBannerImage(double w, const Constants& constants);
+    [[nodiscard]] static QString getBannerImage(double w, const ISpecificConstants& constants);
+    // A new per-density source with only the chosen slot filled with the chosen banner.
+    [[nodiscard]] static DensityBitmapSource getBannerClass(double w, const ISpecificConstants& constants);
 
 private:
     [[nodiscard]] static int densityClass();
@@ -91,35 +94,6 @@ T LayoutUtils::ofDensityClass(const T& at160, const T& at240, const T& at320, co
     default:
         return at240;
     }
-}
-
-template <typename Constants> QString LayoutUtils::getHomeBtnUpSkin(const Constants& constants) {
-    return ofDensityClass(constants.HOME_BTN_UPSKIN_160(), constants.HOME_BTN_UPSKIN_240(),
-                          constants.HOME_BTN_UPSKIN_320(), constants.HOME_BTN_UPSKIN_480());
-}
-
-template <typename Constants> QString LayoutUtils::getHomeBtnDownSkin(const Constants& constants) {
-    return ofDensityClass(constants.HOME_BTN_DOWNSKIN_160(), constants.HOME_BTN_DOWNSKIN_240(),
-                          constants.HOME_BTN_DOWNSKIN_320(), constants.HOME_BTN_DOWNSKIN_480());
-}
-
-template <typename Constants> QString LayoutUtils::getDruvelHeaderIcon(const Constants& constants) {
-    return ofDensityClass(constants.ICON_DRUVEL_HEADER_160(), constants.ICON_DRUVEL_HEADER_240(),
-                          constants.ICON_DRUVEL_HEADER_320(), constants.ICON_DRUVEL_HEADER_480());
-}
-
-template <typename Constants> QString LayoutUtils::getBannerImage(double w, const Constants& constants) {
-    switch (chooseBanner(w).banner) {
-    case Banner::Banner480x80:
-        return constants.BANNER_480X80();
-    case Banner::Banner600x60:
-        return constants.BANNER_600X60();
-    case Banner::Banner640x120:
-        return constants.BANNER_640X120();
-    case Banner::Banner800x60:
-        return constants.BANNER_800X60();
-    }
-    return {};
 }
 
 } // namespace lumeth

@@ -1,7 +1,10 @@
+#include "configuration/EditionImages.h"
 #include "utils/LumethSpecificConstants.h"
 
+#include <QImage>
 #include <QTest>
 
+using lumeth::EditionImages;
 using lumeth::ISpecificConstants;
 using lumeth::LumethSpecificConstants;
 
@@ -12,7 +15,12 @@ private slots:
     void serviceAddresses_data();
     void serviceAddresses();
     void editionValues();
+    void editionBitmaps_data();
+    void editionBitmaps();
 };
+
+using BitmapGetter = QString (ISpecificConstants::*)() const;
+Q_DECLARE_METATYPE(BitmapGetter)
 
 void tst_LumethSpecificConstants::serviceAddresses_data() {
     QTest::addColumn<QString>("base");
@@ -42,6 +50,49 @@ void tst_LumethSpecificConstants::editionValues() {
     QCOMPARE(constants.PROPERTIES(), QStringLiteral("kovda"));
     QVERIFY(constants.IS_LOGIN_ENABLED());
     QVERIFY(constants.BANNER_URL().startsWith(QStringLiteral("https://")));
+}
+
+void tst_LumethSpecificConstants::editionBitmaps_data() {
+    QTest::addColumn<BitmapGetter>("getter");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QSize>("size");
+
+#define ROW(ID, W, H) QTest::newRow(#ID) << &ISpecificConstants::ID << EditionImages::ID << QSize(W, H)
+    ROW(BANNER_480X80, 480, 80);
+    ROW(BANNER_600X60, 600, 60);
+    ROW(BANNER_640X120, 640, 120);
+    ROW(BANNER_800X60, 800, 60);
+    ROW(LOGO_LOGIN_160_OLD, 200, 80);
+    ROW(LOGO_LOGIN_240, 300, 120);
+    ROW(LOGO_LOGIN_320, 400, 160);
+    ROW(LOGO_LOGIN_480, 600, 240);
+    // The home button has the header's home button metrics of each class.
+    ROW(HOME_BTN_UPSKIN_160, 62, 53);
+    ROW(HOME_BTN_UPSKIN_240, 83, 70);
+    ROW(HOME_BTN_UPSKIN_320, 125, 105);
+    ROW(HOME_BTN_UPSKIN_480, 187, 157);
+    ROW(HOME_BTN_DOWNSKIN_160, 62, 53);
+    ROW(HOME_BTN_DOWNSKIN_240, 83, 70);
+    ROW(HOME_BTN_DOWNSKIN_320, 125, 105);
+    ROW(HOME_BTN_DOWNSKIN_480, 187, 157);
+    ROW(ICON_DRUVEL_HEADER_160, 32, 32);
+    ROW(ICON_DRUVEL_HEADER_240, 48, 48);
+    ROW(ICON_DRUVEL_HEADER_320, 64, 64);
+    ROW(ICON_DRUVEL_HEADER_480, 96, 96);
+#undef ROW
+}
+
+void tst_LumethSpecificConstants::editionBitmaps() {
+    QFETCH(BitmapGetter, getter);
+    QFETCH(QString, image);
+    QFETCH(QSize, size);
+
+    const LumethSpecificConstants edition;
+    const QString path = (static_cast<const ISpecificConstants&>(edition).*getter)();
+    QCOMPARE(path, image);
+    const QImage bitmap(path);
+    QVERIFY2(!bitmap.isNull(), qPrintable(path));
+    QCOMPARE(bitmap.size(), size);
 }
 
 QTEST_APPLESS_MAIN(tst_LumethSpecificConstants)

@@ -1,5 +1,6 @@
 #include "platform/device/DeviceInfo.h"
 #include "skin/ImageAssets.h"
+#include "utils/ISpecificConstants.h"
 #include "utils/LayoutUtils.h"
 
 #include <QTest>
@@ -30,24 +31,45 @@ constexpr Device k120{"class 120", 120, 240};
 constexpr Device k640{"class 640", 640, 1440};
 
 // Stands in for the edition constants: every bitmap getter names itself.
-struct EditionBitmaps {
-    QString HOME_BTN_UPSKIN_160() const { return "HOME_BTN_UPSKIN_160"; }
-    QString HOME_BTN_UPSKIN_240() const { return "HOME_BTN_UPSKIN_240"; }
-    QString HOME_BTN_UPSKIN_320() const { return "HOME_BTN_UPSKIN_320"; }
-    QString HOME_BTN_UPSKIN_480() const { return "HOME_BTN_UPSKIN_480"; }
-    QString HOME_BTN_DOWNSKIN_160() const { return "HOME_BTN_DOWNSKIN_160"; }
-    QString HOME_BTN_DOWNSKIN_240() const { return "HOME_BTN_DOWNSKIN_240"; }
-    QString HOME_BTN_DOWNSKIN_320() const { return "HOME_BTN_DOWNSKIN_320"; }
-    QString HOME_BTN_DOWNSKIN_480() const { return "HOME_BTN_DOWNSKIN_480"; }
-    QString ICON_DRUVEL_HEADER_160() const { return "ICON_DRUVEL_HEADER_160"; }
-    QString ICON_DRUVEL_HEADER_240() const { return "ICON_DRUVEL_HEADER_240"; }
-    QString ICON_DRUVEL_HEADER_320() const { return "ICON_DRUVEL_HEADER_320"; }
-    QString ICON_DRUVEL_HEADER_480() const { return "ICON_DRUVEL_HEADER_480"; }
-    QString BANNER_480X80() const { return "BANNER_480X80"; }
-    QString BANNER_600X60() const { return "BANNER_600X60"; }
-    QString BANNER_640X120() const { return "BANNER_640X120"; }
-    QString BANNER_800X60() const { return "BANNER_800X60"; }
+#define NAMED(ID)                                                                                            \
+    QString ID() const override {                                                                            \
+        return QStringLiteral(#ID);                                                                          \
+    }
+class EditionBitmaps final : public lumeth::ISpecificConstants {
+public:
+    const lumeth::ObservableList<double>& NUM_QUESTIONS() const override { return m_counts; }
+    double DEFAULT_NUM_QUESTIONS() const override { return 0; }
+    QString BANNER_URL() const override { return {}; }
+    QString LOGIN_SERVICE_URL() const override { return {}; }
+    QString QUESTIONS_SERVICE_URL() const override { return {}; }
+    QString QUESTIONS_ALUMNS_SERVICE_URL() const override { return {}; }
+    QString PROPERTIES() const override { return {}; }
+    bool IS_LOGIN_ENABLED() const override { return false; }
+    NAMED(BANNER_480X80)
+    NAMED(BANNER_600X60)
+    NAMED(BANNER_640X120)
+    NAMED(BANNER_800X60)
+    NAMED(LOGO_LOGIN_160_OLD)
+    NAMED(LOGO_LOGIN_240)
+    NAMED(LOGO_LOGIN_320)
+    NAMED(LOGO_LOGIN_480)
+    NAMED(HOME_BTN_UPSKIN_160)
+    NAMED(HOME_BTN_UPSKIN_240)
+    NAMED(HOME_BTN_UPSKIN_320)
+    NAMED(HOME_BTN_UPSKIN_480)
+    NAMED(HOME_BTN_DOWNSKIN_160)
+    NAMED(HOME_BTN_DOWNSKIN_240)
+    NAMED(HOME_BTN_DOWNSKIN_320)
+    NAMED(HOME_BTN_DOWNSKIN_480)
+    NAMED(ICON_DRUVEL_HEADER_160)
+    NAMED(ICON_DRUVEL_HEADER_240)
+    NAMED(ICON_DRUVEL_HEADER_320)
+    NAMED(ICON_DRUVEL_HEADER_480)
+
+private:
+    lumeth::ObservableList<double> m_counts;
 };
+#undef NAMED
 
 void addDeviceColumns() {
     QTest::addColumn<int>("density");
@@ -400,7 +422,12 @@ void tst_LayoutUtils::banner() {
     const LayoutUtils::BannerChoice choice = LayoutUtils::chooseBanner(w);
     QCOMPARE(choice.slot, slot);
     QCOMPARE(choice.banner, banner);
-    QCOMPARE(LayoutUtils::getBannerImage(w, EditionBitmaps()), image);
+    const EditionBitmaps constants;
+    QCOMPARE(LayoutUtils::getBannerImage(w, constants), image);
+    // A new source with only the chosen slot filled.
+    const lumeth::DensityBitmapSource source = LayoutUtils::getBannerClass(w, constants);
+    for (int slotClass : lumeth::DensityBitmapSource::kClasses)
+        QCOMPARE(source.source(slotClass), slotClass == slot ? image : QString());
 }
 
 QTEST_APPLESS_MAIN(tst_LayoutUtils)

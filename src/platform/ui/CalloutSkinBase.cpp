@@ -1,0 +1,16 @@
+#include "platform/ui/CalloutSkinBase.h"
+
+#include "platform/ui/Callout.h"
+
+namespace lumeth {
+
+CalloutSkinBase::CalloutSkinBase(Callout* host)
+    : QWidget(host)
+    , m_host(host) {}
+
+void CalloutSkinBase::setCurrentState(const QString& state) {
+    m_currentState = state;
+    applyState(state);
+}
+
+} // namespace lumeth
