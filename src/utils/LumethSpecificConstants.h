@@ -7,7 +7,7 @@ namespace lumeth {
 
 // This edition's constants. The account and question services share one base address: the one
 // compiled in, or another one given to the constructor (tests point it at their own server).
-class LumethSpecificConstants final : public ISpecificConstants {
+class LumethSpecificConstants : public ISpecificConstants {
 public:
     LumethSpecificConstants();
     explicit LumethSpecificConstants(const QString& serviceBaseUrl);

@@ -4,6 +4,7 @@
 #include "messages/LoadConfigMessage.h"
 #include "utils/Constants.h"
 #include "utils/ISpecificConstants.h"
+#include "utils/LumethSpecificConstants.h"
 
 #include <QTest>
 
@@ -17,25 +18,18 @@ namespace {
 using StoredItems = QMap<QString, QByteArray>;
 
 // An edition whose sign-in switch and default count the test chooses.
-class EditionConstants final : public ISpecificConstants {
+class EditionConstants final : public LumethSpecificConstants {
 public:
     EditionConstants(bool loginEnabled, double defaultCount)
         : m_loginEnabled(loginEnabled)
         , m_defaultCount(defaultCount) {}
 
-    [[nodiscard]] const ObservableList<double>& NUM_QUESTIONS() const override { return m_counts; }
     [[nodiscard]] double DEFAULT_NUM_QUESTIONS() const override { return m_defaultCount; }
-    [[nodiscard]] QString BANNER_URL() const override { return {}; }
-    [[nodiscard]] QString LOGIN_SERVICE_URL() const override { return {}; }
-    [[nodiscard]] QString QUESTIONS_SERVICE_URL() const override { return {}; }
-    [[nodiscard]] QString QUESTIONS_ALUMNS_SERVICE_URL() const override { return {}; }
-    [[nodiscard]] QString PROPERTIES() const override { return {}; }
     [[nodiscard]] bool IS_LOGIN_ENABLED() const override { return m_loginEnabled; }
 
 private:
     bool m_loginEnabled;
     double m_defaultCount;
-    ObservableList<double> m_counts{{10, 25, 50}};
 };
 
 // An in-memory store that writes down every item it is asked for.
