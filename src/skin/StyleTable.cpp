@@ -21,8 +21,7 @@ const QColor kHeaderBlue{0x1F3F73};       // header band and dialog headers
 const QColor kHeaderShadow{0x10264A};     // text shadows on the header band: kHeaderBlue, darker
 const QColor kHeaderSubtitle{0xC5D3EA};   // subtitle on the header band: kHeaderBlue, washed out
 const QColor kGraphite{0x33363B};         // action bar, chrome tint
-const QColor kAccent{0xF2A531};           // emphasized buttons, focus
-const QColor kOnAccent{0x2E1E05};         // labels on kAccent
+const QColor kAccent{0xF2A531};           // focus indication
 const QColor kInk{0x262A31};              // body text on light content
 const QColor kInkSoft{0x5C636E};          // secondary text on light content
 const QColor kInkFaint{0x8D949E};         // hints and small print
@@ -171,6 +170,11 @@ void declareSheet(StyleManager& sheet) {
                                                 {"downColor", kInkSoft},
                                                 {"selectedColor", kHeaderBlue}});
 
+    // Lists and rows drawn by skins.
+    sheet.declare(QStringLiteral(".noAlphaList"), {{"skinClass", QStringLiteral("NoAlphaListSkin")}});
+    sheet.declare(QStringLiteral("OptionRevisionRendererBkg"),
+                  {{"skinClass", QStringLiteral("OptionRevisionRendererBkgSkin")}});
+
     // Buttons on the graphite action bar.
     struct Button {
         const char* selector;
@@ -193,9 +197,16 @@ void declareSheet(StyleManager& sheet) {
                        {"fontFamily", kTitleFont},
                        {"fontWeight", QStringLiteral("bold")},
                        {"fontSize", button.fontSize},
-                       {"color", button.emphasized ? kOnAccent : kOnDark},
+                       {"color", kOnDark},
                        {"downColor", button.emphasized ? kOnDark : kOnDarkPressed}});
     }
+    sheet.declare(QStringLiteral(".numberBtn"), {{"skinClass", QStringLiteral("NumberButtonSkin")},
+                                                 {"fontFamily", kTitleFont},
+                                                 {"fontWeight", QStringLiteral("bold")},
+                                                 {"fontSize", 24},
+                                                 {"color", kOnDark},
+                                                 {"downColor", kOnDarkPressed}});
+    sheet.declare(QStringLiteral(".optionsBtn"), {{"skinClass", QStringLiteral("MenuButtonSkin")}});
     sheet.declare(QStringLiteral(".commentBtn"),
                   {{"icon", ImageAssets::ICON_COMMENT_240}, {"iconDown", ImageAssets::ICON_COMMENT_240}});
     sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", ImageAssets::ICON_LOW_DIFFICULTY_240},
