@@ -73,7 +73,8 @@ int SelectableButtonSkin::labelX() const {
 QSize SelectableButtonSkin::measuredSize() const {
     const QString text = labelDisplay() ? labelDisplay()->text() : QString();
     const QSize label = text.isEmpty() ? QSize() : labelDisplay()->fontMetrics().size(0, text);
-    const int width = labelX() + label.width() + layoutPaddingRight();
+    const int width = text.isEmpty() ? layoutPaddingLeft() + m_minimumSide + layoutPaddingRight()
+                                     : labelX() + label.width() + layoutPaddingRight();
     const int height = layoutPaddingTop() + qMax(m_minimumSide, label.height()) + layoutPaddingBottom();
     return QSize(width, height).expandedTo(measuredMinimumSize());
 }
