@@ -7,6 +7,7 @@
 #include "skin/ImageAssets.h"
 #include "skin/skinclasses/controls/ActionBtnSkin.h"
 #include "skin/skinclasses/controls/ActionEmphasizedBtnSkin.h"
+#include "utils/FixDeviceStyles.h"
 
 #include <QLabel>
 #include <QTest>
@@ -49,6 +50,7 @@ private slots:
     void shadowCopiesTheLabelTwoPixelsAbove();
     void numberLabelKeepsItsRightEdge();
     void borderCornersKeepTheirSize();
+    void oldPhoneFontSizeReachesButtonsMadeBefore();
 };
 
 void tst_ButtonSkins::cleanup() {
@@ -362,6 +364,21 @@ void tst_ButtonSkins::borderCornersKeepTheirSize() {
     const QRect shownRight(300 - corner, 0, corner, 87);
     QCOMPARE(shown.copy(0, 0, corner, 87), source.copy(0, 0, corner, 87));
     QCOMPARE(shown.copy(shownRight), source.copy(sourceRight));
+}
+
+void tst_ButtonSkins::oldPhoneFontSizeReachesButtonsMadeBefore() {
+    const ScopedDeviceOverride override(160, QSize(320, 480));
+    installSkins(160);
+    SkinnableButton before(QStringLiteral("prevBtn"));
+    before.setLabel(QStringLiteral("Prev"));
+    QVERIFY(buttonSkin(before)->labelDisplay()->font().pixelSize() != 13);
+    FixDeviceStyles::setOldSmartphoneStyles();
+    SkinnableButton after(QStringLiteral("prevBtn"));
+    after.setLabel(QStringLiteral("Prev"));
+    for (SkinnableButton* button : {&before, &after}) {
+        QCOMPARE(buttonSkin(*button)->labelDisplay()->font().pixelSize(), 13);
+        QCOMPARE(buttonSkin(*button)->labelDisplayShadow()->font().pixelSize(), 13);
+    }
 }
 
 QTEST_MAIN(tst_ButtonSkins)

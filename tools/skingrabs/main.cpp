@@ -94,14 +94,27 @@ Row checkBoxRow() {
         return box;
     };
     auto select = [](QWidget* w) { static_cast<SelectableButton*>(w)->setSelected(true); };
-    row.cells.append(grabState("up", make, [](QWidget*) {}));
-    row.cells.append(grabState("down", make, [](QWidget* w) { press(w); }));
-    row.cells.append(grabState("upAndSelected", make, select));
-    row.cells.append(grabState("downAndSelected", make, [&](QWidget* w) {
-        select(w);
-        press(w);
-    }));
-    row.cells.append(grabState("disabled", make, [](QWidget* w) { w->setEnabled(false); }));
+    for (const bool selected : {false, true}) {
+        const QString suffix = selected ? QStringLiteral("AndSelected") : QString();
+        auto selectIf = [=](QWidget* w) {
+            if (selected)
+                select(w);
+        };
+        row.cells.append(grabState("up" + suffix, make, selectIf));
+        row.cells.append(grabState("over" + suffix, make, [=](QWidget* w) {
+            selectIf(w);
+            hover(w);
+        }));
+        row.cells.append(grabState("down" + suffix, make, [=](QWidget* w) {
+            selectIf(w);
+            press(w);
+        }));
+        row.cells.append(grabState("disabled" + suffix, make, [=](QWidget* w) {
+            selectIf(w);
+            w->setEnabled(false);
+        }));
+    }
+    const int narrow = SelectableButton(QStringLiteral("checkBox")).minimumSizeHint().width() * 5;
     row.cells.append(grabState(
         "wrapping",
         [] {
@@ -109,7 +122,7 @@ Row checkBoxRow() {
             box->setLabel(QStringLiteral("Remember my user name and password on this device"));
             return box;
         },
-        [](QWidget*) {}, QSize(220, 0)));
+        [](QWidget*) {}, QSize(narrow, 0)));
     return row;
 }
 
@@ -135,6 +148,14 @@ Row textInputRow() {
             return input;
         },
         [](QWidget*) {}, QSize(width, height)));
+    row.cells.append(grabState(
+        "disabled",
+        [] {
+            auto* input = new SkinnableTextInput(QStringLiteral("textInput"));
+            input->setText(QStringLiteral("student@campus"));
+            return input;
+        },
+        [](QWidget* w) { w->setEnabled(false); }, QSize(width, height)));
     return row;
 }
 
@@ -235,8 +256,16 @@ QImage sheetFor(const QString& title) {
          << buttonRow("actionEmphasizedBtn", "Accept") << buttonRow("numberBtn", "150")
          << buttonRow("prevBtn", "Prev") << buttonRow("middleBtn", "Finish")
          << buttonRow("middleEmphasizedBtn", "Finish") << buttonRow("nextBtn", "Next")
-         << buttonRow("nextEmphasizedBtn", "Next") << menuButtonRow() << checkBoxRow() << textInputRow()
-         << listRow();
+         << buttonRow("nextEmphasizedBtn", "Next");
+    // The row's pieces as the action bar lays them out: a third of the screen each.
+    for (const char* style : {"prevBtn", "middleEmphasizedBtn", "nextBtn"}) {
+        const int side = SkinnableButton(QString::fromLatin1(style)).sizeHint().height();
+        Row row =
+            buttonRow(QString::fromLatin1(style), "Finish", QSize(DeviceInfo::applicationWidth() / 3, side));
+        row.title += QStringLiteral(" (1/3 wide)");
+        rows << row;
+    }
+    rows << menuButtonRow() << checkBoxRow() << textInputRow() << listRow();
     const int rowHeight = DeviceInfo::densityClass() == 160   ? 51
                           : DeviceInfo::densityClass() == 320 ? 102
                           : DeviceInfo::densityClass() == 480 ? 153
