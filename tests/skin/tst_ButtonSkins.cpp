@@ -307,6 +307,8 @@ void tst_ButtonSkins::iconFollowsThePress() {
     // The difficulty button changes its style name: the new icon shows at once.
     bare.setStyleName(QStringLiteral("actionIconBtn difficultyHighBtn"));
     QCOMPARE(skin->iconDisplay()->currentImage(), ImageAssets::ICON_HIGH_DIFFICULTY_240);
+    bare.setIcon(ImageAssets::ICON_INFO_240); // the styles decide
+    QCOMPARE(skin->iconDisplay()->currentImage(), ImageAssets::ICON_HIGH_DIFFICULTY_240);
 }
 
 void tst_ButtonSkins::shadowCopiesTheLabelTwoPixelsAbove() {

@@ -82,10 +82,10 @@ void ButtonSkin::commitLabel() {
 }
 
 void ButtonSkin::commitIcon() {
-    setIconSource(hostIcon());
+    setIconSource(iconForCurrentState());
 }
 
-QString ButtonSkin::hostIcon() const {
+QString ButtonSkin::iconForCurrentState() const {
     SkinnableButton* button = hostButton();
     if (button && !button->icon().isEmpty())
         return button->icon();

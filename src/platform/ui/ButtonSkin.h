@@ -63,8 +63,8 @@ protected:
     // Shows an image as the border (an empty handle shows none).
     void setBorderImage(const QString& image);
     void setIconSource(const QString& icon);
-    // The host's icon, or the style "icon".
-    [[nodiscard]] QString hostIcon() const;
+    // The icon to show now: the host's icon, or else the style "icon".
+    [[nodiscard]] virtual QString iconForCurrentState() const;
 
     void setUpBorderSkin(const QString& image) { m_upBorderSkin = image; }
     void setDownBorderSkin(const QString& image) { m_downBorderSkin = image; }

@@ -52,18 +52,18 @@ void ActionIconBtnSkin::drawBackground(QPainter&, int, int) {
 
 void ActionIconBtnSkin::applyState(const QString& state) {
     ButtonSkin::applyState(state);
-    showStateIcon();
+    commitIcon();
 }
 
 void ActionIconBtnSkin::styleChanged(const QString& property) {
-    ButtonSkin::styleChanged(property);
-    if (property.isEmpty() || property == u"icon" || property == u"iconDown")
-        showStateIcon();
+    ButtonSkin::styleChanged(property); // shows a new "icon"
+    if (property == u"iconDown")
+        commitIcon();
 }
 
-void ActionIconBtnSkin::showStateIcon() {
+QString ActionIconBtnSkin::iconForCurrentState() const {
     const QString style = currentState() == u"down" ? QStringLiteral("iconDown") : QStringLiteral("icon");
-    setIconSource(StyleValue::toText(getStyle(style)));
+    return StyleValue::toText(getStyle(style));
 }
 
 } // namespace lumeth

@@ -27,9 +27,10 @@ protected:
     void drawBackground(QPainter& painter, int width, int height) override;
     void applyState(const QString& state) override;
     void styleChanged(const QString& property) override;
+    // "iconDown" while pressed, "icon" otherwise; the button's own icon is not used.
+    [[nodiscard]] QString iconForCurrentState() const override;
 
 private:
-    void showStateIcon();
     quint32 m_baseColor = 0;
     quint32 m_downColor = 0;
 };
