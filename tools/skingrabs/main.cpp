@@ -257,7 +257,7 @@ QImage sheetFor(const QString& title) {
          << buttonRow("prevBtn", "Prev") << buttonRow("middleBtn", "Finish")
          << buttonRow("middleEmphasizedBtn", "Finish") << buttonRow("nextBtn", "Next")
          << buttonRow("nextEmphasizedBtn", "Next");
-    // The row's pieces as the action bar lays them out: a third of the screen each.
+    // The row's segments as the action bar lays them out: a third of the screen each.
     for (const char* style : {"prevBtn", "middleEmphasizedBtn", "nextBtn"}) {
         const int side = SkinnableButton(QString::fromLatin1(style)).sizeHint().height();
         Row row =

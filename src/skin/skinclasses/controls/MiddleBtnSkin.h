@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// The middle piece of the previous / middle / next row (style class "middleBtn").
+// The middle segment of the previous / middle / next row (style class "middleBtn").
 class MiddleBtnSkin final : public ButtonSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MiddleBtnSkin)

@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// The emphasized middle piece of the row (style class "middleEmphasizedBtn"); pressed it looks
+// The emphasized middle segment of the row (style class "middleEmphasizedBtn"); pressed it looks
 // like the plain middle button.
 class MiddleEmphasizedBtnSkin final : public ButtonSkin {
     Q_OBJECT

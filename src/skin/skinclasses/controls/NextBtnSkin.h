@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// The right piece of the previous / middle / next row (style class "nextBtn").
+// The right segment of the previous / middle / next row (style class "nextBtn").
 class NextBtnSkin final : public ButtonSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NextBtnSkin)

@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// The emphasized right piece of the row (style class "nextEmphasizedBtn"); pressed it looks like
+// The emphasized right segment of the row (style class "nextEmphasizedBtn"); pressed it looks like
 // the plain next button.
 class NextEmphasizedBtnSkin final : public ButtonSkin {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// The left piece of the previous / middle / next row (style class "prevBtn").
+// The left segment of the previous / middle / next row (style class "prevBtn").
 class PrevBtnSkin final : public ButtonSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrevBtnSkin)
