@@ -21,8 +21,7 @@ const QColor kHeaderBlue{0x1F3F73};       // header band and dialog headers
 const QColor kHeaderShadow{0x10264A};     // text shadows on the header band: kHeaderBlue, darker
 const QColor kHeaderSubtitle{0xC5D3EA};   // subtitle on the header band: kHeaderBlue, washed out
 const QColor kGraphite{0x33363B};         // action bar, chrome tint
-const QColor kAccent{0xF2A531};           // emphasized buttons, focus
-const QColor kOnAccent{0x2E1E05};         // labels on kAccent
+const QColor kAccent{0xF2A531};           // focus indication
 const QColor kInk{0x262A31};              // body text on light content
 const QColor kInkSoft{0x5C636E};          // secondary text on light content
 const QColor kInkFaint{0x8D949E};         // hints and small print
@@ -56,7 +55,7 @@ double scaleFor(int densityClass) {
     }
 }
 
-void declareSheet(StyleManager& sheet) {
+void declareSheet(StyleManager& sheet, int densityClass) {
     sheet.declare(StyleManager::kGlobalSelector.toString(), {{"fontFamily", kTextFont},
                                                              {"fontSize", 20},
                                                              {"color", kInk},
@@ -171,47 +170,60 @@ void declareSheet(StyleManager& sheet) {
                                                 {"downColor", kInkSoft},
                                                 {"selectedColor", kHeaderBlue}});
 
+    // Lists and rows drawn by skins.
+    sheet.declare(QStringLiteral(".noAlphaList"), {{"skinClass", QStringLiteral("NoAlphaListSkin")}});
+    sheet.declare(QStringLiteral("OptionRevisionRendererBkg"),
+                  {{"skinClass", QStringLiteral("OptionRevisionRendererBkgSkin")}});
+
     // Buttons on the graphite action bar.
     struct Button {
         const char* selector;
         const char* skin;
         int fontSize;
-        bool emphasized;
     };
     for (const Button& button :
-         {Button{".actionBtn", "ActionBtnSkin", 20, false},
-          Button{".actionIconBtn", "ActionIconBtnSkin", 20, false},
-          Button{".actionEmphasizedBtn", "ActionEmphasizedBtnSkin", 24, true},
-          Button{".customizeButton", "ActionBtnSkin", 18, false},
-          Button{".prevBtn", "PrevBtnSkin", 18, false}, Button{".middleBtn", "MiddleBtnSkin", 18, false},
-          Button{".middleEmphasizedBtn", "MiddleEmphasizedBtnSkin", 20, true},
-          Button{".nextBtn", "NextBtnSkin", 18, false},
-          Button{".nextEmphasizedBtn", "NextEmphasizedBtnSkin", 20, true},
-          Button{".commentBtn", "ActionIconBtnSkin", 20, false}}) {
-        sheet.declare(QString::fromLatin1(button.selector),
-                      {{"skinClass", QString::fromLatin1(button.skin)},
-                       {"fontFamily", kTitleFont},
-                       {"fontWeight", QStringLiteral("bold")},
-                       {"fontSize", button.fontSize},
-                       {"color", button.emphasized ? kOnAccent : kOnDark},
-                       {"downColor", button.emphasized ? kOnDark : kOnDarkPressed}});
+         {Button{".actionBtn", "ActionBtnSkin", 20}, Button{".actionIconBtn", "ActionIconBtnSkin", 20},
+          Button{".actionEmphasizedBtn", "ActionEmphasizedBtnSkin", 24},
+          Button{".customizeButton", "ActionBtnSkin", 18}, Button{".prevBtn", "PrevBtnSkin", 18},
+          Button{".middleBtn", "MiddleBtnSkin", 18},
+          Button{".middleEmphasizedBtn", "MiddleEmphasizedBtnSkin", 20},
+          Button{".nextBtn", "NextBtnSkin", 18}, Button{".nextEmphasizedBtn", "NextEmphasizedBtnSkin", 20},
+          Button{".commentBtn", "ActionIconBtnSkin", 20}}) {
+        sheet.declare(QString::fromLatin1(button.selector), {{"skinClass", QString::fromLatin1(button.skin)},
+                                                             {"fontFamily", kTitleFont},
+                                                             {"fontWeight", QStringLiteral("bold")},
+                                                             {"fontSize", button.fontSize},
+                                                             {"color", kOnDark},
+                                                             {"downColor", kOnDarkPressed}});
     }
-    sheet.declare(QStringLiteral(".commentBtn"),
-                  {{"icon", ImageAssets::ICON_COMMENT_240}, {"iconDown", ImageAssets::ICON_COMMENT_240}});
-    sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", ImageAssets::ICON_LOW_DIFFICULTY_240},
-                                                        {"iconDown", ImageAssets::ICON_LOW_DIFFICULTY_240}});
-    sheet.declare(QStringLiteral(".difficultyMediumBtn"),
-                  {{"icon", ImageAssets::ICON_MEDIUM_DIFFICULTY_240},
-                   {"iconDown", ImageAssets::ICON_MEDIUM_DIFFICULTY_240}});
-    sheet.declare(QStringLiteral(".difficultyHighBtn"),
-                  {{"icon", ImageAssets::ICON_HIGH_DIFFICULTY_240},
-                   {"iconDown", ImageAssets::ICON_HIGH_DIFFICULTY_240}});
+    sheet.declare(QStringLiteral(".numberBtn"), {{"skinClass", QStringLiteral("NumberButtonSkin")},
+                                                 {"fontFamily", kTitleFont},
+                                                 {"fontWeight", QStringLiteral("bold")},
+                                                 {"fontSize", 24},
+                                                 {"color", kOnDark},
+                                                 {"downColor", kOnDarkPressed}});
+    sheet.declare(QStringLiteral(".optionsBtn"), {{"skinClass", QStringLiteral("MenuButtonSkin")}});
+    // Icons of the device's class: the 160 image at 160, the 240 one elsewhere, and the comment
+    // icon's 320 image from 320 on.
+    const bool at160 = densityClass == 160;
+    const QString comment = at160                                        ? ImageAssets::ICON_COMMENT_160
+                            : densityClass == 320 || densityClass == 480 ? ImageAssets::ICON_COMMENT_320
+                                                                         : ImageAssets::ICON_COMMENT_240;
+    const QString low = at160 ? ImageAssets::ICON_LOW_DIFFICULTY_160 : ImageAssets::ICON_LOW_DIFFICULTY_240;
+    const QString medium =
+        at160 ? ImageAssets::ICON_MEDIUM_DIFFICULTY_160 : ImageAssets::ICON_MEDIUM_DIFFICULTY_240;
+    const QString high =
+        at160 ? ImageAssets::ICON_HIGH_DIFFICULTY_160 : ImageAssets::ICON_HIGH_DIFFICULTY_240;
+    sheet.declare(QStringLiteral(".commentBtn"), {{"icon", comment}, {"iconDown", comment}});
+    sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", low}, {"iconDown", low}});
+    sheet.declare(QStringLiteral(".difficultyMediumBtn"), {{"icon", medium}, {"iconDown", medium}});
+    sheet.declare(QStringLiteral(".difficultyHighBtn"), {{"icon", high}, {"iconDown", high}});
 }
 
 } // namespace
 
 void StyleTable::install(StyleManager& sheet, int densityClass) {
-    declareSheet(sheet);
+    declareSheet(sheet, densityClass);
     const double scale = scaleFor(densityClass);
     if (scale == 1)
         return;

@@ -117,6 +117,12 @@ void tst_StyleTable::skinnedClasses_data() {
     QTest::newRow("callouts") << ""
                               << "Callout"
                               << "CustomCalloutSkin";
+    QTest::newRow("numberBtn") << "numberBtn"
+                               << ""
+                               << "NumberButtonSkin";
+    QTest::newRow("revision option background") << ""
+                                                << "OptionRevisionRendererBkg"
+                                                << "OptionRevisionRendererBkgSkin";
 }
 
 void tst_StyleTable::skinnedClasses() {
@@ -137,20 +143,28 @@ void tst_StyleTable::skinnedClasses() {
 }
 
 void tst_StyleTable::difficultyStyleNames_data() {
+    QTest::addColumn<int>("densityClass");
     QTest::addColumn<QString>("styleName");
     QTest::addColumn<QString>("icon");
 
-    QTest::newRow("low") << "actionIconBtn difficultyLowBtn" << ImageAssets::ICON_LOW_DIFFICULTY_240;
-    QTest::newRow("medium") << "actionIconBtn difficultyMediumBtn" << ImageAssets::ICON_MEDIUM_DIFFICULTY_240;
-    QTest::newRow("high") << "actionIconBtn difficultyHighBtn" << ImageAssets::ICON_HIGH_DIFFICULTY_240;
+    QTest::newRow("low") << 240 << "actionIconBtn difficultyLowBtn" << ImageAssets::ICON_LOW_DIFFICULTY_240;
+    QTest::newRow("medium") << 240 << "actionIconBtn difficultyMediumBtn"
+                            << ImageAssets::ICON_MEDIUM_DIFFICULTY_240;
+    QTest::newRow("high") << 240 << "actionIconBtn difficultyHighBtn"
+                          << ImageAssets::ICON_HIGH_DIFFICULTY_240;
+    QTest::newRow("low at 160") << 160 << "actionIconBtn difficultyLowBtn"
+                                << ImageAssets::ICON_LOW_DIFFICULTY_160;
+    QTest::newRow("high at 480") << 480 << "actionIconBtn difficultyHighBtn"
+                                 << ImageAssets::ICON_HIGH_DIFFICULTY_240;
 }
 
 void tst_StyleTable::difficultyStyleNames() {
+    QFETCH(int, densityClass);
     QFETCH(QString, styleName);
     QFETCH(QString, icon);
 
     StyleManager sheet;
-    StyleTable::install(sheet, 240);
+    StyleTable::install(sheet, densityClass);
     const StyleClient style(styleName, nullptr, {}, &sheet);
     QCOMPARE(style.text("skinClass"), QStringLiteral("ActionIconBtnSkin"));
     QCOMPARE(style.text("icon"), icon);
