@@ -8,6 +8,7 @@
 #include "platform/style/StyleManager.h"
 #include "platform/ui/BitmapImage.h"
 #include "skin/EmbeddedFonts.h"
+#include "skin/SkinClasses.h"
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 #include "skin/StyleTable.h"
 #include "utils/FixDeviceStyles.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
 
     EmbeddedFonts::registerAll();
+    SkinClasses::registerAll();
     CustomCalloutSkin::registerSkinClass();
     BitmapImage::setDensityClassFunction(&DeviceInfo::densityClass);
 
