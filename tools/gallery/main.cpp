@@ -9,7 +9,6 @@
 #include "platform/ui/BitmapImage.h"
 #include "skin/EmbeddedFonts.h"
 #include "skin/SkinClasses.h"
-#include "skin/skinclasses/controls/CustomCalloutSkin.h"
 #include "skin/StyleTable.h"
 #include "utils/FixDeviceStyles.h"
 
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
 
     EmbeddedFonts::registerAll();
     SkinClasses::registerAll();
-    CustomCalloutSkin::registerSkinClass();
     BitmapImage::setDensityClassFunction(&DeviceInfo::densityClass);
 
     const QList<SheetDevice> devices{

@@ -3,12 +3,13 @@
 #include "platform/style/StyleClient.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/CalloutFade.h"
 #include "platform/ui/CalloutLayer.h"
+#include "platform/ui/FadeEffect.h"
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
 #include "skin/skinclasses/controls/CalloutDropShadow.h"
 
 #include <QBitmap>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QVBoxLayout>
@@ -26,11 +27,6 @@ const QString kContentBackgroundAppearance = QStringLiteral("contentBackgroundAp
 const QColor kContentFill{0x191919};
 
 } // namespace
-
-void CustomCalloutSkin::registerSkinClass() {
-    Callout::registerSkinClass(QString::fromLatin1(SKIN_CLASS),
-                               [](Callout* host) { return new CustomCalloutSkin(host); });
-}
 
 QColor CustomCalloutSkin::brightnessStep(const QColor& color, double step) {
     const auto channel = [step](int value) {
@@ -145,10 +141,11 @@ void CustomCalloutSkin::applyState(const QString& state) {
     const bool openState = state == u"normal" || state == u"disabled";
     if (!openState && m_isOpen) {
         if (!m_fade) {
-            m_fade = new CalloutFade(this, "skinOpacity", this);
+            m_fade = new FadeEffect(this, "skinOpacity", this);
+            m_fade->setEasingCurve(QEasingCurve::OutQuad);
             m_fade->setDuration(kFadeDuration);
             m_fade->setAlphaTo(0);
-            connect(m_fade, &CalloutFade::effectEnd, this, &CalloutSkinBase::stateChangeComplete);
+            connect(m_fade, &FadeEffect::effectEnd, this, &CalloutSkinBase::stateChangeComplete);
         }
         setGroupCompositing(true);
         m_fade->play();
