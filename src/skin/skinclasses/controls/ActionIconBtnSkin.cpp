@@ -5,8 +5,6 @@
 #include "skin/skinclasses/controls/DensityChoice.h"
 #include "utils/FixDeviceStyles.h"
 
-#include <QLabel>
-
 namespace lumeth {
 
 ActionIconBtnSkin::ActionIconBtnSkin() {
@@ -22,33 +20,6 @@ ActionIconBtnSkin::ActionIconBtnSkin() {
 }
 
 ActionIconBtnSkin::~ActionIconBtnSkin() = default;
-
-void ActionIconBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString ActionIconBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void ActionIconBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void ActionIconBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void ActionIconBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 void ActionIconBtnSkin::applyState(const QString& state) {
     ButtonSkin::applyState(state);

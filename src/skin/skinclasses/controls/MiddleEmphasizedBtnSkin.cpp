@@ -3,8 +3,6 @@
 #include "skin/ImageAssets.h"
 #include "skin/skinclasses/controls/DensityChoice.h"
 
-#include <QLabel>
-
 namespace lumeth {
 
 MiddleEmphasizedBtnSkin::MiddleEmphasizedBtnSkin() {
@@ -21,32 +19,5 @@ MiddleEmphasizedBtnSkin::MiddleEmphasizedBtnSkin() {
 }
 
 MiddleEmphasizedBtnSkin::~MiddleEmphasizedBtnSkin() = default;
-
-void MiddleEmphasizedBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString MiddleEmphasizedBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void MiddleEmphasizedBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void MiddleEmphasizedBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void MiddleEmphasizedBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth

@@ -3,8 +3,6 @@
 #include "skin/ImageAssets.h"
 #include "skin/skinclasses/controls/DensityChoice.h"
 
-#include <QLabel>
-
 namespace lumeth {
 
 NextEmphasizedBtnSkin::NextEmphasizedBtnSkin() {
@@ -19,32 +17,5 @@ NextEmphasizedBtnSkin::NextEmphasizedBtnSkin() {
 }
 
 NextEmphasizedBtnSkin::~NextEmphasizedBtnSkin() = default;
-
-void NextEmphasizedBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString NextEmphasizedBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void NextEmphasizedBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void NextEmphasizedBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void NextEmphasizedBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth
