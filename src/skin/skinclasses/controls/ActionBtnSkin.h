@@ -4,7 +4,8 @@
 
 namespace lumeth {
 
-// The square action button (style class "actionBtn"); the base of NumberButtonSkin.
+// The square action button (style class "actionBtn"); the base of NumberButtonSkin and
+// ActionIconBtnSkin.
 class ActionBtnSkin : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ActionBtnSkin)

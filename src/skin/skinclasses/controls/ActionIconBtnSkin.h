@@ -1,12 +1,12 @@
 #pragma once
 
-#include "skin/skinclasses/controls/ActionBarBtnSkin.h"
+#include "skin/skinclasses/controls/ActionBtnSkin.h"
 
 namespace lumeth {
 
-// The action button with an icon from the style "iconDown" while pressed and from "icon"
-// otherwise (style class "actionIconBtn").
-class ActionIconBtnSkin final : public ActionBarBtnSkin {
+// The action button (images and sizes of ActionBtnSkin) with an icon from the style "iconDown" while pressed
+// and from "icon" otherwise (style class "actionIconBtn").
+class ActionIconBtnSkin final : public ActionBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ActionIconBtnSkin)
 

@@ -5,7 +5,7 @@
 namespace lumeth {
 
 // The middle segment of the previous / middle / next row (style class "middleBtn").
-class MiddleBtnSkin final : public ActionBarBtnSkin {
+class MiddleBtnSkin : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MiddleBtnSkin)
 

@@ -5,7 +5,7 @@
 namespace lumeth {
 
 // The right segment of the previous / middle / next row (style class "nextBtn").
-class NextBtnSkin final : public ActionBarBtnSkin {
+class NextBtnSkin : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NextBtnSkin)
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "skin/skinclasses/controls/ActionBarBtnSkin.h"
+#include "skin/skinclasses/controls/NextBtnSkin.h"
 
 namespace lumeth {
 
 // The emphasized right segment of the row (style class "nextEmphasizedBtn"); pressed it looks like
 // the plain next button.
-class NextEmphasizedBtnSkin final : public ActionBarBtnSkin {
+class NextEmphasizedBtnSkin final : public NextBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NextEmphasizedBtnSkin)
 
