@@ -9,7 +9,6 @@ namespace lumeth {
 class CalloutArrowSkin;
 class CalloutCanvas;
 class CalloutDropShadow;
-class CalloutLayer;
 class FadeEffect;
 
 // The look of the app's pop-overs: a soft drop shadow, a rounded body with a vertical gradient that
@@ -85,7 +84,7 @@ protected:
 
 private:
     void styleChanged(const QString& property);
-    void setGroupCompositing(bool on);
+    void setStateCompositing(bool on);
     void updateLayer();
     void layoutContents();
     void drawBackground();
@@ -96,7 +95,6 @@ private:
     CalloutArrowSkin* m_arrow;
     CalloutCanvas* m_contentGroup;
     CalloutCanvas* m_contentMask = nullptr;
-    CalloutLayer* m_layer;
     FadeEffect* m_fade = nullptr;
     bool m_isOpen = false;
     bool m_groupCompositing = false;
