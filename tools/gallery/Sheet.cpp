@@ -16,8 +16,9 @@ constexpr int kSheetWidth = 1800;
 constexpr int kPadding = 24;
 constexpr int kGap = 20;
 const QColor kSheetBackground{0xDADDE2}; // between the specimens
-const QColor kCheckerLight{0xFFFFFF};    // behind transparent pixels
-const QColor kCheckerDark{0xE9EBEE};
+// Behind transparent pixels: mid greys, so that white icons show as well as dark ones.
+const QColor kCheckerLight{0xB9BEC6};
+const QColor kCheckerDark{0xA4AAB3};
 const QColor kTitleInk{0x262A31};
 const QColor kLabelInk{0x5C636E};
 
