@@ -7,6 +7,7 @@
 #include "skin/skinclasses/controls/ActionEmphasizedBtnSkin.h"
 #include "skin/skinclasses/controls/ActionIconBtnSkin.h"
 #include "skin/skinclasses/controls/CheckBoxSlimSkin.h"
+#include "skin/skinclasses/controls/CustomCalloutSkin.h"
 #include "skin/skinclasses/controls/MenuButtonSkin.h"
 #include "skin/skinclasses/controls/MiddleBtnSkin.h"
 #include "skin/skinclasses/controls/MiddleEmphasizedBtnSkin.h"
@@ -45,6 +46,8 @@ void SkinClasses::registerAll() {
     SkinFactory::registerSkinClass<NextEmphasizedBtnSkin>(QStringLiteral("NextEmphasizedBtnSkin"));
     SkinFactory::registerSkinClass<MiddleBtnSkin>(QStringLiteral("MiddleBtnSkin"));
     SkinFactory::registerSkinClass<MiddleEmphasizedBtnSkin>(QStringLiteral("MiddleEmphasizedBtnSkin"));
+    SkinFactory::registerCalloutSkinClass<CustomCalloutSkin>(
+        QString::fromLatin1(CustomCalloutSkin::SKIN_CLASS));
 }
 
 } // namespace lumeth

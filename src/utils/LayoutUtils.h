@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/DensityChoice.h"
 #include "platform/ui/DensityBitmapSource.h"
 
 #include <QString>
@@ -84,16 +85,7 @@ private:
 
 template <typename T>
 T LayoutUtils::ofDensityClass(const T& at160, const T& at240, const T& at320, const T& at480) {
-    switch (densityClass()) {
-    case 160:
-        return at160;
-    case 320:
-        return at320;
-    case 480:
-        return at480;
-    default:
-        return at240;
-    }
+    return byDensityClass(at160, at240, at320, at480);
 }
 
 } // namespace lumeth

@@ -1,5 +1,6 @@
 #include "platform/style/StyleManager.h"
 #include "platform/ui/Callout.h"
+#include "platform/ui/SkinFactory.h"
 
 #include <QTest>
 
@@ -8,6 +9,7 @@ using lumeth::CalloutEvent;
 using lumeth::CalloutMeasurement;
 using lumeth::CalloutSkinBase;
 using lumeth::Event;
+using lumeth::SkinFactory;
 
 namespace {
 
@@ -80,8 +82,8 @@ private slots:
 };
 
 void tst_Callout::initTestCase() {
-    Callout::registerSkinClass(QStringLiteral("RecordingSkin"),
-                               [](Callout* host) { return new RecordingSkin(host); });
+    SkinFactory::registerCalloutSkinClass(QStringLiteral("RecordingSkin"),
+                                          [](Callout* host) { return new RecordingSkin(host); });
     lumeth::StyleManager::instance().declare(QStringLiteral(".recorded"),
                                              {{"skinClass", QStringLiteral("RecordingSkin")}});
 }

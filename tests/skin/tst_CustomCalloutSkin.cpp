@@ -2,7 +2,8 @@
 #include "platform/style/StyleManager.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/CalloutFade.h"
+#include "platform/ui/FadeEffect.h"
+#include "skin/SkinClasses.h"
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 
@@ -18,6 +19,7 @@ using lumeth::CalloutArrowSkin;
 using lumeth::CalloutCanvas;
 using lumeth::CalloutEvent;
 using lumeth::CustomCalloutSkin;
+using lumeth::SkinClasses;
 using lumeth::StyleManager;
 
 using Direction = CalloutArrowDirection;
@@ -96,7 +98,7 @@ class tst_CustomCalloutSkin : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CustomCalloutSkin::registerSkinClass(); }
+    void initTestCase() { SkinClasses::registerAll(); }
     void init() { declareCallout(); }
 
     void measuring_data();
@@ -202,7 +204,7 @@ void tst_CustomCalloutSkin::states() {
     QCOMPARE(completions.count(), 0);
     QVERIFY(skin->fade()->isPlaying());
     QCOMPARE(skin->fade()->duration(), 200);
-    QCOMPARE(skin->fade()->alphaFrom(), opacity);
+    QCOMPARE(skin->fade()->startedFrom(), opacity);
     QCOMPARE(skin->fade()->alphaTo(), 0.0);
     QTRY_COMPARE(completions.count(), 1);
     QCOMPARE(skin->skinOpacity(), 0.0);

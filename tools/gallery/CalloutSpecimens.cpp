@@ -71,6 +71,9 @@ protected:
         painter.setBrush(QColor(0x33363B));
         painter.drawRoundedRect(QRectF(rect()), 6, 6);
         painter.setPen(Qt::white);
+        QFont label = font();
+        label.setPixelSize(int(LayoutUtils::adjustToCurrentDPI(13)));
+        painter.setFont(label);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("owner"));
     }
 };
@@ -82,7 +85,7 @@ QImage calloutOnStage(Position position, const QString& styleName, Moment moment
     QWidget stage;
     stage.setAutoFillBackground(true);
     QPalette palette = stage.palette();
-    palette.setColor(QPalette::Window, QColor(0xF4F4F4));
+    palette.setColor(QPalette::Window, kAppBackground);
     stage.setPalette(palette);
     auto* owner = new SpecimenOwner(&stage);
     owner->resize(owner->sizeHint());

@@ -16,8 +16,9 @@ constexpr int kSheetWidth = 1800;
 constexpr int kPadding = 24;
 constexpr int kGap = 20;
 const QColor kSheetBackground{0xDADDE2}; // between the specimens
-const QColor kCheckerLight{0xFFFFFF};    // behind transparent pixels
-const QColor kCheckerDark{0xE9EBEE};
+// Behind transparent pixels: mid greys, so that white icons show as well as dark ones.
+const QColor kCheckerLight{0xB9BEC6};
+const QColor kCheckerDark{0xA4AAB3};
 const QColor kTitleInk{0x262A31};
 const QColor kLabelInk{0x5C636E};
 
@@ -31,17 +32,20 @@ void drawChecker(QPainter& painter, const QRect& area) {
 
 } // namespace
 
-QImage renderWidget(QWidget* widget, int margin) {
+QImage renderWidget(QWidget* widget, int margin, const QColor& background,
+                    const std::function<void(QWidget*)>& prepare) {
     QWidget stage;
     stage.setAutoFillBackground(true);
     QPalette palette = stage.palette();
-    palette.setColor(QPalette::Window, QColor(0xF4F4F4));
+    palette.setColor(QPalette::Window, background);
     stage.setPalette(palette);
     widget->setParent(&stage);
     if (widget->size().isEmpty() || !widget->testAttribute(Qt::WA_Resized))
         widget->resize(widget->sizeHint().expandedTo(QSize(1, 1)));
     widget->move(margin, margin);
     widget->show();
+    if (prepare)
+        prepare(widget);
     stage.resize(widget->size() + QSize(2 * margin, 2 * margin));
     QImage image(stage.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -51,12 +55,11 @@ QImage renderWidget(QWidget* widget, int margin) {
 
 void widgetStates(Specimens& out, const QString& section, const QString& label,
                   const std::function<QWidget*()>& make, const QStringList& states,
-                  const std::function<void(QWidget*, const QString&)>& setState) {
+                  const std::function<void(QWidget*, const QString&)>& setState, const QColor& background) {
     for (const QString& state : states) {
-        out.append({section, label + QStringLiteral(" · ") + state, [make, setState, state] {
-                        QWidget* widget = make();
-                        setState(widget, state);
-                        return renderWidget(widget);
+        out.append({section, label + QStringLiteral(" · ") + state, [make, setState, state, background] {
+                        return renderWidget(make(), 8, background,
+                                            [&](QWidget* widget) { setState(widget, state); });
                     }});
     }
 }
@@ -87,13 +90,16 @@ QImage composeSheet(const SheetDevice& device, const Specimens& specimens) {
         x = kPadding;
         rowHeight = 0;
     };
-    placed.append({{},
-                   QStringLiteral("Density class %1, application %2 x %3")
-                       .arg(device.name)
-                       .arg(device.applicationSize.width())
-                       .arg(device.applicationSize.height()),
-                   QPoint(x, y),
-                   true});
+    placed.append(
+        {{},
+         QStringLiteral("Density class %1%2, application %3 x %4")
+             .arg(device.densityClass)
+             .arg(device.name == QString::number(device.densityClass) ? QString()
+                                                                      : QStringLiteral(", small old phone"))
+             .arg(device.applicationSize.width())
+             .arg(device.applicationSize.height()),
+         QPoint(x, y),
+         true});
     y += titleMetrics.height() + kGap;
     for (const Specimen& specimen : specimens) {
         if (specimen.section != section) {

@@ -6,9 +6,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleManager.h"
-#include "platform/ui/BitmapImage.h"
-#include "skin/EmbeddedFonts.h"
-#include "skin/skinclasses/controls/CustomCalloutSkin.h"
+#include "skin/Initialize.h"
 #include "skin/StyleTable.h"
 #include "utils/FixDeviceStyles.h"
 
@@ -56,9 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    EmbeddedFonts::registerAll();
-    CustomCalloutSkin::registerSkinClass();
-    BitmapImage::setDensityClassFunction(&DeviceInfo::densityClass);
+    skin::initialize();
 
     const QList<SheetDevice> devices{
         {QStringLiteral("160"), 160, QSize(480, 800)},     {QStringLiteral("240"), 240, QSize(480, 800)},

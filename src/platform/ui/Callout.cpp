@@ -2,9 +2,9 @@
 
 #include "platform/style/StyleClient.h"
 #include "platform/ui/CalloutCanvas.h"
+#include "platform/ui/SkinFactory.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -15,11 +15,6 @@
 namespace lumeth {
 
 namespace {
-
-QHash<QString, Callout::SkinMaker>& skinClasses() {
-    static QHash<QString, Callout::SkinMaker> classes;
-    return classes;
-}
 
 // The skin of a callout whose sheet names no known skin class: the content, unframed.
 class BareCalloutSkin final : public CalloutSkinBase {
@@ -60,10 +55,6 @@ std::unique_ptr<Event> CalloutEvent::clone() const {
     return std::make_unique<CalloutEvent>(type(), m_commit, m_data);
 }
 
-void Callout::registerSkinClass(const QString& name, SkinMaker maker) {
-    skinClasses().insert(name, std::move(maker));
-}
-
 Callout::Callout(QWidget* parent, const QString& styleName)
     : QWidget(parent)
     , m_style(new StyleClient(styleName, this, QString::fromLatin1(TYPE_SELECTOR))) {
@@ -79,9 +70,7 @@ void Callout::setStyleName(const QString& styleName) {
 CalloutSkinBase* Callout::skin() {
     if (m_skin)
         return m_skin;
-    const QString skinClass = m_style->text(QStringLiteral("skinClass"));
-    const auto maker = skinClasses().constFind(skinClass);
-    m_skin = maker != skinClasses().constEnd() ? (*maker)(this) : nullptr;
+    m_skin = SkinFactory::createCalloutSkin(m_style->text(QStringLiteral("skinClass")), this);
     if (!m_skin)
         m_skin = new BareCalloutSkin(this);
     m_skin->setGeometry(rect());

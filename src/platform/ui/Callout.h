@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
-
 namespace lumeth {
 
 class StyleClient;
@@ -39,16 +37,16 @@ struct StandardCalloutLook {
 
 // A non-modal pop-over that opens beside its owner, on the owner's window, and points at it with an
 // arrow from one of its four sides (or shows none). Its look is a skin of the class that the style
-// sheet names under "skinClass" (type selector "Callout"); its content goes into the skin's
-// content group. Each opening dispatches Event::ADDED_TO_STAGE on the callout; close(commit, data)
-// plays the skin's closing transition, then hides the callout and dispatches CalloutEvent::CLOSE.
+// sheet names under "skinClass" (type selector "Callout", classes registered with SkinFactory); its content
+// goes into the skin's content group. Each opening dispatches Event::ADDED_TO_STAGE on the callout;
+// close(commit, data) plays the skin's closing transition, then hides the callout and dispatches
+// CalloutEvent::CLOSE.
 class Callout : public QWidget, public EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Callout)
 
 public:
     using ArrowDirection = CalloutArrowDirection;
-    using SkinMaker = std::function<CalloutSkinBase*(Callout* host)>;
 
     // Where the callout opens relative to its owner. Auto takes the first of below, above, after
     // and before that fits the window; Over centres it on the owner without an arrow.
@@ -59,9 +57,6 @@ public:
     static constexpr char DISABLED[] = "disabled";
     static constexpr char CLOSED[] = "closed";
     static constexpr char DISABLED_AND_CLOSED[] = "disabledAndClosed";
-
-    // Makes the skin class `name` available to every callout.
-    static void registerSkinClass(const QString& name, SkinMaker maker);
 
     explicit Callout(QWidget* parent = nullptr, const QString& styleName = {});
     ~Callout() override;

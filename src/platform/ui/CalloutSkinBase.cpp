@@ -5,7 +5,7 @@
 namespace lumeth {
 
 CalloutSkinBase::CalloutSkinBase(Callout* host)
-    : QWidget(host)
+    : CompositingGroup(host)
     , m_host(host) {}
 
 void CalloutSkinBase::setCurrentState(const QString& state) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/ui/CompositingGroup.h"
+
 #include <QMargins>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 namespace lumeth {
 
@@ -21,8 +22,9 @@ struct CalloutMeasurement {
 // What a callout asks of its skin. The skin fills the callout; its parts "contentGroup" (the
 // container of the callout's content, with a layout) and "arrow" are direct children found by
 // name. A skin may paint beyond its frame (a shadow): outsets() says how far, and every length of
-// the frame (its W x H, the measured sizes, the arrow's position) is counted from frameRect().
-class CalloutSkinBase : public QWidget {
+// the frame (its W x H, the measured sizes, the arrow's position) is counted from frameRect(). Being
+// a compositing group, a skin can draw itself as one layer, with erase surfaces that cut into it.
+class CalloutSkinBase : public CompositingGroup {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CalloutSkinBase)
 

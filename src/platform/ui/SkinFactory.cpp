@@ -1,5 +1,6 @@
 #include "platform/ui/SkinFactory.h"
 
+#include "platform/ui/CalloutSkinBase.h"
 #include "platform/ui/Skin.h"
 
 #include <QHash>
@@ -8,15 +9,25 @@ namespace lumeth {
 
 namespace {
 
-QHash<QString, SkinFactory::Maker>& registry() {
-    static QHash<QString, SkinFactory::Maker> makers;
+// One of the two is set.
+struct Makers {
+    SkinFactory::Maker skin;
+    SkinFactory::CalloutMaker callout;
+};
+
+QHash<QString, Makers>& registry() {
+    static QHash<QString, Makers> makers;
     return makers;
 }
 
 } // namespace
 
 void SkinFactory::registerSkinClass(const QString& name, Maker maker) {
-    registry().insert(name, std::move(maker));
+    registry().insert(name, {std::move(maker), {}});
+}
+
+void SkinFactory::registerCalloutSkinClass(const QString& name, CalloutMaker maker) {
+    registry().insert(name, {{}, std::move(maker)});
 }
 
 bool SkinFactory::isRegistered(const QString& name) {
@@ -31,7 +42,12 @@ QStringList SkinFactory::skinClasses() {
 
 Skin* SkinFactory::create(const QString& name) {
     const auto it = registry().constFind(name);
-    return it == registry().constEnd() ? nullptr : (*it)();
+    return it == registry().constEnd() || !it->skin ? nullptr : it->skin();
+}
+
+CalloutSkinBase* SkinFactory::createCalloutSkin(const QString& name, Callout* host) {
+    const auto it = registry().constFind(name);
+    return it == registry().constEnd() || !it->callout ? nullptr : it->callout(host);
 }
 
 } // namespace lumeth

@@ -1,10 +1,8 @@
 #include "skin/skinclasses/controls/ActionBtnSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
 #include "utils/FixDeviceStyles.h"
-
-#include <QLabel>
 
 namespace lumeth {
 
@@ -21,32 +19,5 @@ ActionBtnSkin::ActionBtnSkin() {
 }
 
 ActionBtnSkin::~ActionBtnSkin() = default;
-
-void ActionBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString ActionBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void ActionBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void ActionBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void ActionBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth

@@ -1,10 +1,8 @@
 #include "skin/skinclasses/controls/ActionEmphasizedBtnSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
 #include "utils/FixDeviceStyles.h"
-
-#include <QLabel>
 
 namespace lumeth {
 
@@ -21,33 +19,6 @@ ActionEmphasizedBtnSkin::ActionEmphasizedBtnSkin() {
 }
 
 ActionEmphasizedBtnSkin::~ActionEmphasizedBtnSkin() = default;
-
-void ActionEmphasizedBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString ActionEmphasizedBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void ActionEmphasizedBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void ActionEmphasizedBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void ActionEmphasizedBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 void ActionEmphasizedBtnSkin::enabledChanged(bool enabled) {
     setUpBorderSkin(

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/ButtonSkin.h"
+#include "skin/skinclasses/controls/ActionBarBtnSkin.h"
 
 namespace lumeth {
 
 // The emphasized action button (style class "actionEmphasizedBtn"). While the button is disabled
 // it shows the plain down image in place of its emphasized up image, at full opacity.
-class ActionEmphasizedBtnSkin final : public ButtonSkin {
+class ActionEmphasizedBtnSkin final : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ActionEmphasizedBtnSkin)
 
@@ -14,22 +14,8 @@ public:
     ActionEmphasizedBtnSkin();
     ~ActionEmphasizedBtnSkin() override;
 
-    // Label colours, read once when the children are made: "color" in every state but the pressed
-    // one, "downColor" while pressed; an unset style reads as black.
-    [[nodiscard]] quint32 baseColor() const { return m_baseColor; }
-    [[nodiscard]] quint32 downColor() const { return m_downColor; }
-
 protected:
-    void createChildren() override;
-    [[nodiscard]] QString getBorderClassForCurrentState() override;
-    void labelTextCommitted() override;
-    void layoutContents(int width, int height) override;
-    void drawBackground(QPainter& painter, int width, int height) override;
     void enabledChanged(bool enabled) override;
-
-private:
-    quint32 m_baseColor = 0;
-    quint32 m_downColor = 0;
 };
 
 } // namespace lumeth

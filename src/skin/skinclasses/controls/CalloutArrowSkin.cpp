@@ -15,6 +15,7 @@ CalloutArrowSkin::CalloutArrowSkin(CustomCalloutSkin* skin)
     , m_triangleFill(new CalloutCanvas(this))
     , m_highlightFill(new CalloutCanvas(skin)) {
     m_eraseFill->stackUnder(this);
+    skin->setEraseBlend(m_eraseFill, true);
     for (CalloutCanvas* surface : {m_eraseFill, m_triangleFill, m_highlightFill})
         surface->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -64,10 +65,10 @@ void CalloutArrowSkin::redraw() {
     gradient.setColorAt(1, bottom);
 
     if (alpha < 1) {
-        // Under the skin's layer this cuts away what lies beneath the translucent triangle (the
-        // shadow's blur reaches under it).
+        // An erase surface of the skin's layer: it cuts away what lies beneath the translucent
+        // triangle (the shadow's blur reaches under it).
         m_eraseFill->setGeometry(geometry());
-        m_eraseFill->fillPath(path, QColor(Qt::black), QPainter::CompositionMode_DestinationOut);
+        m_eraseFill->fillPath(path, QColor(Qt::black));
     }
     m_triangleFill->fillPath(path, gradient);
     drawHighlight();

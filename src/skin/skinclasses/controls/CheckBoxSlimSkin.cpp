@@ -1,7 +1,7 @@
 #include "skin/skinclasses/controls/CheckBoxSlimSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
 
 namespace lumeth {
 

@@ -3,12 +3,12 @@
 #include "platform/style/StyleClient.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/CalloutFade.h"
-#include "platform/ui/CalloutLayer.h"
+#include "platform/ui/FadeEffect.h"
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
 #include "skin/skinclasses/controls/CalloutDropShadow.h"
 
 #include <QBitmap>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QVBoxLayout>
@@ -27,11 +27,6 @@ const QColor kContentFill{0x191919};
 
 } // namespace
 
-void CustomCalloutSkin::registerSkinClass() {
-    Callout::registerSkinClass(QString::fromLatin1(SKIN_CLASS),
-                               [](Callout* host) { return new CustomCalloutSkin(host); });
-}
-
 QColor CustomCalloutSkin::brightnessStep(const QColor& color, double step) {
     const auto channel = [step](int value) {
         const double stepped = step >= 0 ? value + (255 - value) * step / 100 : value * (100 + step) / 100;
@@ -49,16 +44,13 @@ CustomCalloutSkin::CustomCalloutSkin(Callout* host)
                                          kShadowOutset, this))
     , m_backgroundFill(new CalloutCanvas(this))
     , m_arrow(new CalloutArrowSkin(this))
-    , m_contentGroup(new CalloutCanvas(this))
-    , m_layer(new CalloutLayer(this)) {
+    , m_contentGroup(new CalloutCanvas(this)) {
     m_backgroundFill->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_arrow->setObjectName(QString::fromLatin1(ARROW));
     m_contentGroup->setObjectName(QString::fromLatin1(CONTENT_GROUP));
     auto* layout = new QVBoxLayout(m_contentGroup);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_layer->setEnabled(false);
-    setGraphicsEffect(m_layer);
     connect(&host->style(), &StyleClient::styleChanged, this, &CustomCalloutSkin::styleChanged);
     styleChanged(QString());
 }
@@ -145,12 +137,13 @@ void CustomCalloutSkin::applyState(const QString& state) {
     const bool openState = state == u"normal" || state == u"disabled";
     if (!openState && m_isOpen) {
         if (!m_fade) {
-            m_fade = new CalloutFade(this, "skinOpacity", this);
+            m_fade = new FadeEffect(this, "skinOpacity", this);
+            m_fade->setEasingCurve(QEasingCurve::OutQuad);
             m_fade->setDuration(kFadeDuration);
             m_fade->setAlphaTo(0);
-            connect(m_fade, &CalloutFade::effectEnd, this, &CalloutSkinBase::stateChangeComplete);
+            connect(m_fade, &FadeEffect::effectEnd, this, &CalloutSkinBase::stateChangeComplete);
         }
-        setGroupCompositing(true);
+        setStateCompositing(true);
         m_fade->play();
         m_isOpen = false;
         return;
@@ -159,13 +152,13 @@ void CustomCalloutSkin::applyState(const QString& state) {
     if (m_fade)
         m_fade->stop();
     if (state == u"disabled") {
-        setGroupCompositing(true);
+        setStateCompositing(true);
         setSkinOpacity(0.5);
     } else if (state == u"normal") {
-        setGroupCompositing(false);
+        setStateCompositing(false);
         setSkinOpacity(1);
     } else {
-        setGroupCompositing(false);
+        setStateCompositing(false);
         setSkinOpacity(0);
     }
     emit stateChangeComplete();
@@ -185,21 +178,23 @@ void CustomCalloutSkin::resizeEvent(QResizeEvent*) {
 void CustomCalloutSkin::styleChanged(const QString& property) {
     const bool all = property.isEmpty();
     if (all || property == kBackgroundAlpha)
-        setGroupCompositing(backgroundAlpha() < 1);
+        setStateCompositing(backgroundAlpha() < 1);
     if (all || property == kContentBackgroundAppearance)
         invalidateProperties();
     else
         redraw();
 }
 
-void CustomCalloutSkin::setGroupCompositing(bool on) {
+void CustomCalloutSkin::setStateCompositing(bool on) {
     m_groupCompositing = on;
     updateLayer();
 }
 
 void CustomCalloutSkin::updateLayer() {
-    m_layer->setOpacity(m_opacity);
-    m_layer->setEnabled(isLayered());
+    // Always through the layer while layered, also at opacity 1: the layer is what keeps the arrow's
+    // erase inside the skin.
+    setOpacity(m_opacity);
+    setGroupCompositing(isLayered());
 }
 
 void CustomCalloutSkin::layoutContents() {

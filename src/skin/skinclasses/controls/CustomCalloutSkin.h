@@ -9,8 +9,7 @@ namespace lumeth {
 class CalloutArrowSkin;
 class CalloutCanvas;
 class CalloutDropShadow;
-class CalloutFade;
-class CalloutLayer;
+class FadeEffect;
 
 // The look of the app's pop-overs: a soft drop shadow, a rounded body with a vertical gradient that
 // frames the content, a dark content area, a faint highlight along the body's top, and an arrow
@@ -42,9 +41,6 @@ public:
     static constexpr int kShadowOutset = 10;
     static constexpr char SKIN_CLASS[] = "CustomCalloutSkin";
 
-    // Makes the skin available to callouts under SKIN_CLASS.
-    static void registerSkinClass();
-
     // A colour lightened (step > 0) or darkened (step < 0) by step percent of the way to white or
     // black; the alpha is kept.
     [[nodiscard]] static QColor brightnessStep(const QColor& color, double step);
@@ -59,7 +55,7 @@ public:
     void redraw();
 
     [[nodiscard]] bool isOpen() const { return m_isOpen; }
-    [[nodiscard]] CalloutFade* fade() const { return m_fade; }
+    [[nodiscard]] FadeEffect* fade() const { return m_fade; }
     [[nodiscard]] bool isGroupCompositing() const { return m_groupCompositing; }
     [[nodiscard]] double skinOpacity() const { return m_opacity; }
     void setSkinOpacity(double opacity);
@@ -88,7 +84,7 @@ protected:
 
 private:
     void styleChanged(const QString& property);
-    void setGroupCompositing(bool on);
+    void setStateCompositing(bool on);
     void updateLayer();
     void layoutContents();
     void drawBackground();
@@ -99,8 +95,7 @@ private:
     CalloutArrowSkin* m_arrow;
     CalloutCanvas* m_contentGroup;
     CalloutCanvas* m_contentMask = nullptr;
-    CalloutLayer* m_layer;
-    CalloutFade* m_fade = nullptr;
+    FadeEffect* m_fade = nullptr;
     bool m_isOpen = false;
     bool m_groupCompositing = false;
     double m_opacity = 1;

@@ -1,9 +1,9 @@
 #include "skin/skinclasses/controls/MenuButtonSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "platform/style/StyleValue.h"
 #include "platform/ui/BorderImage.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
 
 namespace lumeth {
 

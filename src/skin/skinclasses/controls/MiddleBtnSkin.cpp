@@ -1,9 +1,7 @@
 #include "skin/skinclasses/controls/MiddleBtnSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
-
-#include <QLabel>
 
 namespace lumeth {
 
@@ -20,32 +18,5 @@ MiddleBtnSkin::MiddleBtnSkin() {
 }
 
 MiddleBtnSkin::~MiddleBtnSkin() = default;
-
-void MiddleBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString MiddleBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void MiddleBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void MiddleBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void MiddleBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "platform/ui/ButtonSkin.h"
+#include "skin/skinclasses/controls/MiddleBtnSkin.h"
 
 namespace lumeth {
 
 // The emphasized middle segment of the row (style class "middleEmphasizedBtn"); pressed it looks
 // like the plain middle button.
-class MiddleEmphasizedBtnSkin final : public ButtonSkin {
+class MiddleEmphasizedBtnSkin final : public MiddleBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MiddleEmphasizedBtnSkin)
 
 public:
     MiddleEmphasizedBtnSkin();
     ~MiddleEmphasizedBtnSkin() override;
-
-    // Label colours, read once when the children are made: "color" in every state but the pressed
-    // one, "downColor" while pressed; an unset style reads as black.
-    [[nodiscard]] quint32 baseColor() const { return m_baseColor; }
-    [[nodiscard]] quint32 downColor() const { return m_downColor; }
-
-protected:
-    void createChildren() override;
-    [[nodiscard]] QString getBorderClassForCurrentState() override;
-    void labelTextCommitted() override;
-    void layoutContents(int width, int height) override;
-    void drawBackground(QPainter& painter, int width, int height) override;
-
-private:
-    quint32 m_baseColor = 0;
-    quint32 m_downColor = 0;
 };
 
 } // namespace lumeth

@@ -1,9 +1,7 @@
 #include "skin/skinclasses/controls/NextBtnSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
-
-#include <QLabel>
 
 namespace lumeth {
 
@@ -18,32 +16,5 @@ NextBtnSkin::NextBtnSkin() {
 }
 
 NextBtnSkin::~NextBtnSkin() = default;
-
-void NextBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString NextBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void NextBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void NextBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void NextBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "platform/ui/ButtonSkin.h"
+#include "skin/skinclasses/controls/NextBtnSkin.h"
 
 namespace lumeth {
 
 // The emphasized right segment of the row (style class "nextEmphasizedBtn"); pressed it looks like
 // the plain next button.
-class NextEmphasizedBtnSkin final : public ButtonSkin {
+class NextEmphasizedBtnSkin final : public NextBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NextEmphasizedBtnSkin)
 
 public:
     NextEmphasizedBtnSkin();
     ~NextEmphasizedBtnSkin() override;
-
-    // Label colours, read once when the children are made: "color" in every state but the pressed
-    // one, "downColor" while pressed; an unset style reads as black.
-    [[nodiscard]] quint32 baseColor() const { return m_baseColor; }
-    [[nodiscard]] quint32 downColor() const { return m_downColor; }
-
-protected:
-    void createChildren() override;
-    [[nodiscard]] QString getBorderClassForCurrentState() override;
-    void labelTextCommitted() override;
-    void layoutContents(int width, int height) override;
-    void drawBackground(QPainter& painter, int width, int height) override;
-
-private:
-    quint32 m_baseColor = 0;
-    quint32 m_downColor = 0;
 };
 
 } // namespace lumeth

@@ -1,9 +1,7 @@
 #include "skin/skinclasses/controls/PrevBtnSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
-
-#include <QLabel>
 
 namespace lumeth {
 
@@ -18,32 +16,5 @@ PrevBtnSkin::PrevBtnSkin() {
 }
 
 PrevBtnSkin::~PrevBtnSkin() = default;
-
-void PrevBtnSkin::createChildren() {
-    ButtonSkin::createChildren();
-    makeLabelsInert();
-    m_baseColor = getStyleRgb(QStringLiteral("color"));
-    m_downColor = getStyleRgb(QStringLiteral("downColor"));
-}
-
-QString PrevBtnSkin::getBorderClassForCurrentState() {
-    // Only pressed differs: hovered and disabled look released.
-    const bool down = currentState() == u"down";
-    setLabelColor(down ? m_downColor : m_baseColor);
-    return down ? downBorderSkin() : upBorderSkin();
-}
-
-void PrevBtnSkin::labelTextCommitted() {
-    labelDisplayShadow()->setText(labelDisplay()->text());
-}
-
-void PrevBtnSkin::layoutContents(int width, int height) {
-    ButtonSkin::layoutContents(width, height);
-    labelDisplayShadow()->move(labelDisplayShadow()->x(), labelDisplay()->y() - 2);
-}
-
-void PrevBtnSkin::drawBackground(QPainter&, int, int) {
-    // The border image is the whole chrome.
-}
 
 } // namespace lumeth

@@ -1,7 +1,7 @@
 #include "skin/skinclasses/controls/TextInputCommonSkin.h"
 
+#include "platform/device/DensityChoice.h"
 #include "skin/ImageAssets.h"
-#include "skin/skinclasses/controls/DensityChoice.h"
 #include "utils/FixDeviceStyles.h"
 
 #include <QLineEdit>
