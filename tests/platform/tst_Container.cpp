@@ -358,6 +358,18 @@ void tst_Container::contract_data() {
         afterTurn("deleted");
     }) << QStringList{"execute#1", "error(request abandoned)#1", "~async#1", "deleted"};
 
+    QTest::newRow("the container goes while a command waits: dropped without an outcome")
+        << Scenario([=](Container&) {
+               {
+                   Container inner;
+                   configure(inner);
+                   trace.clear();
+                   inner.dispatcher().dispatch(Fetch());
+               }
+               trace << "container gone";
+           })
+        << QStringList{"execute#1", "~async#1", "container gone"};
+
     QTest::newRow("containment: a throwing receiver ends only its own work") << Scenario([](Container& c) {
         c.add(std::make_unique<Thrower>());
         c.add(std::make_unique<Listener>());

@@ -257,6 +257,13 @@ CommandKeeper::CommandKeeper(ContainerCore& core, CommandInstance command, std::
     connect(request, &QObject::destroyed, this, [this] { end(true, QStringLiteral("request abandoned")); });
 }
 
+CommandKeeper::~CommandKeeper() {
+    // Reached without an outcome only when the container goes: the command is dropped unanswered,
+    // and the end of a request that it owns, which dropping it brings about, must not reach it.
+    m_ended = true;
+    m_command = {};
+}
+
 void CommandKeeper::end(bool failed, const QString& text) {
     if (m_ended)
         return;

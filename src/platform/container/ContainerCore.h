@@ -122,6 +122,7 @@ class CommandKeeper : public QObject {
 public:
     CommandKeeper(ContainerCore& core, CommandInstance command, std::shared_ptr<WiringState> owner,
                   PendingRequest* request, const std::type_info& messageType);
+    ~CommandKeeper() override;
 
 private:
     void end(bool failed, const QString& text);
