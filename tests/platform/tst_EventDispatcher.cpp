@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using lumeth::Event;
 using lumeth::EventDispatcher;
@@ -54,6 +55,7 @@ private slots:
     void removesTheListenerAdded();
     void ownerLifetime_data();
     void ownerLifetime();
+    void newOwnerAtAGoneOwnersAddress();
     void changesDuringDispatch_data();
     void changesDuringDispatch();
     void reentrantDispatch();
@@ -220,6 +222,27 @@ void tst_EventDispatcher::ownerLifetime() {
     Event after(kType);
     dispatcher.dispatchEvent(after);
     QCOMPARE(log.size(), runsAfterOwnerIsGone ? 2 : 1);
+}
+
+void tst_EventDispatcher::newOwnerAtAGoneOwnersAddress() {
+    QStringList log;
+    EventDispatcher dispatcher;
+    std::optional<TokenRecorder> owner(std::in_place, &log);
+    const ListenerOwner* address = &*owner;
+    dispatcher.addEventListener(kType, &*owner, "id", [&log](Event&) { log.append("gone owner's"); });
+    owner.emplace(&log); // the same storage: the same address
+    QCOMPARE(static_cast<const ListenerOwner*>(&*owner), address);
+    dispatcher.addEventListener(kType, &*owner, "id", [&log](Event&) { log.append("new owner's"); });
+
+    Event both(kType);
+    dispatcher.dispatchEvent(both);
+    QCOMPARE(log, (QStringList{"gone owner's", "new owner's"}));
+
+    log.clear();
+    dispatcher.removeEventListener(kType, &*owner, "id");
+    Event after(kType);
+    dispatcher.dispatchEvent(after);
+    QCOMPARE(log, QStringList{"gone owner's"});
 }
 
 void tst_EventDispatcher::changesDuringDispatch_data() {

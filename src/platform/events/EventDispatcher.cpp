@@ -44,9 +44,10 @@ void EventDispatcher::addListener(const QString& type, const ListenerOwnerRef& o
         return;
     liveSubscriptions(type, useCapture);
     Subscriptions& subscriptions = m_subscriptions[type];
+    // A strong callable outlives its owner; a new owner at the same address is not that owner.
     const bool known =
         std::any_of(subscriptions.cbegin(), subscriptions.cend(), [&](const auto& subscription) {
-            return subscription->matches(owner.address(), id, useCapture);
+            return subscription->owner.isAlive() && subscription->matches(owner.address(), id, useCapture);
         });
     if (known)
         return;
@@ -64,10 +65,16 @@ void EventDispatcher::removeListener(const QString& type, const void* owner, con
     if (found == m_subscriptions.end())
         return;
     Subscriptions& subscriptions = found.value();
-    const auto position =
-        std::find_if(subscriptions.begin(), subscriptions.end(), [&](const auto& subscription) {
-            return !subscription->removed && subscription->matches(owner, id, useCapture);
+    const auto matching = [&](bool alive) {
+        return std::find_if(subscriptions.begin(), subscriptions.end(), [&](const auto& subscription) {
+            return !subscription->removed && subscription->owner.isAlive() == alive &&
+                   subscription->matches(owner, id, useCapture);
         });
+    };
+    // The live owner at that address first; else the subscription a gone owner left there.
+    auto position = matching(true);
+    if (position == subscriptions.end())
+        position = matching(false);
     if (position == subscriptions.end())
         return;
     (*position)->removed = true;
