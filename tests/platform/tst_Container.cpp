@@ -120,7 +120,8 @@ private:
 
 PendingRequest* lastRequest = nullptr;
 bool throwInResult = false;
-QObject* orphanage = nullptr; // owns the requests of Fetch("orphan")
+std::function<void()> afterResult; // run at the end of an AsyncCommand's result
+QObject* orphanage = nullptr;      // owns the requests of Fetch("orphan")
 
 class AsyncCommand {
 public:
@@ -148,6 +149,8 @@ public:
         trace << QString("result(%1)#%2").arg(text).arg(m_number);
         if (throwInResult)
             throw std::runtime_error("unreadable");
+        if (afterResult)
+            afterResult();
     }
     void error(const QString& failure) { trace << QString("error(%1)#%2").arg(failure).arg(m_number); }
 
@@ -207,6 +210,7 @@ void tst_Container::init() {
     commandsMade = 0;
     lastRequest = nullptr;
     throwInResult = false;
+    afterResult = nullptr;
 }
 
 void tst_Container::contract_data() {
@@ -369,6 +373,19 @@ void tst_Container::contract_data() {
                trace << "container gone";
            })
         << QStringList{"execute#1", "~async#1", "container gone"};
+
+    QTest::newRow("a command's result may end the container") << Scenario([=](Container&) {
+        QObject owner;
+        orphanage = &owner;
+        auto* inner = new Container;
+        configure(*inner);
+        trace.clear();
+        inner->dispatcher().dispatch(Fetch("orphan"));
+        afterResult = [inner] { delete inner; };
+        lastRequest->finish("body");
+        trace << "finished";
+        afterTurn("next turn");
+    }) << QStringList{"execute#1", "result(body)#1", "finished", "~async#1", "next turn"};
 
     QTest::newRow("containment: a throwing receiver ends only its own work") << Scenario([](Container& c) {
         c.add(std::make_unique<Thrower>());

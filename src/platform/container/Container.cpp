@@ -268,11 +268,17 @@ void CommandKeeper::end(bool failed, const QString& text) {
     if (m_ended)
         return;
     m_ended = true;
+    // The command's result or error may end the container; it goes only once this is done.
+    const std::shared_ptr<ContainerCore> core = m_core.weak_from_this().lock();
+    if (!core)
+        return;
     ContainerCore::settle(m_command,
                           failed ? ContainerCore::Outcome::Failed : ContainerCore::Outcome::Finished, text,
                           m_messageType);
-    m_core.unwire(m_owner);
-    // The request may belong to the command: drop both only after the request's signal returned.
+    core->unwire(m_owner);
+    // The request may belong to the command: drop both only after the request's signal returned,
+    // also when the container, which would take this along, goes meanwhile.
+    setParent(nullptr);
     deleteLater();
 }
 
