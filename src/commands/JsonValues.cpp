@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <limits>
 
 namespace lumeth::JsonValues {
@@ -35,7 +36,12 @@ QString textOf(const QJsonValue& value) {
         const QVariant variant = value.toVariant();
         if (variant.typeId() == QMetaType::LongLong)
             return QString::number(variant.toLongLong());
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // A whole number out of that range (or written with an exponent) still reads as its
+        // decimal digits, up to where a plain decimal text would be unreasonably long.
+        const double number = value.toDouble();
+        if (std::trunc(number) == number && std::abs(number) < 1e21)
+            return QString::number(number, 'f', 0);
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
     }
     case QJsonValue::Array:
     case QJsonValue::Object:

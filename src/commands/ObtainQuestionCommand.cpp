@@ -31,6 +31,7 @@ PendingRequest* ObtainQuestionCommand::execute(const ObtainQuestionMessage& mess
         m_outOfRange = true;
         return nullptr;
     }
+    m_examSlots = examSlots;
     questionData = examSlots->at(qsizetype(questionIndex));
     if (questionData->question()) {
         pravikModel->setQuestionData(questionData);
@@ -43,16 +44,24 @@ PendingRequest* ObtainQuestionCommand::execute(const ObtainQuestionMessage& mess
 void ObtainQuestionCommand::result(const QString& text) {
     if (m_outOfRange)
         return;
+    // A new exam may have started while the answer was on its way; a slot of the exam before is
+    // no longer one to show.
+    const bool stillInExam = pravikModel->questionsData() == m_examSlots;
     if (!text.isEmpty()) {
         const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
         if (!document.isObject()) {
             error(QStringLiteral("the question could not be read"));
             return;
         }
-        questionData->setQuestion(questionFrom(document.object(), questionIndex));
-        pravikModel->setQuestionData(questionData);
+        // Another ask for this slot may have been answered first; the question that arrived first
+        // stays, with the answer the student may already have marked on it.
+        if (!questionData->question())
+            questionData->setQuestion(questionFrom(document.object(), questionIndex));
+        if (stillInExam)
+            pravikModel->setQuestionData(questionData);
     }
-    pravikModel->setCurrentQuestion(questionIndex);
+    if (stillInExam)
+        pravikModel->setCurrentQuestion(questionIndex);
     pravikModel->setLoading(false);
 }
 

@@ -26,7 +26,8 @@ public:
     PendingRequest* execute(const ObtainQuestionMessage& message);
 
     // The content answer, or no text after a slot served from memory: stores the question where
-    // there is one, shows the slot and clears loading.
+    // there is one and the slot has none yet, shows the slot (unless a new exam has started since)
+    // and clears loading.
     void result(const QString& text);
 
     // The question that a content answer describes; position is the slot's 0-based place in the
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool m_outOfRange = false;
+    QuestionDataListPtr m_examSlots; // the exam that the asked slot belongs to
 };
 
 } // namespace lumeth

@@ -280,6 +280,8 @@ void tst_LoginCommand::tokenFromAnswer_data() {
     QTest::newRow("zero") << QByteArray(R"({"resultado":0})") << 200 << "Basic 0";
     QTest::newRow("large whole number")
         << QByteArray(R"({"resultado":12345678901234})") << 200 << "Basic 12345678901234";
+    QTest::newRow("whole number written with an exponent")
+        << QByteArray(R"({"resultado":1.5e20})") << 200 << "Basic 150000000000000000000";
     QTest::newRow("null is no token") << QByteArray(R"({"resultado":null})") << 200 << "";
     QTest::newRow("empty text is no token") << QByteArray(R"({"resultado":""})") << 200 << "";
     QTest::newRow("a token with an error status is no acceptance")

@@ -47,6 +47,8 @@ private slots:
     void failureKeepsShownSlot();
     void outsideTheSlots_data();
     void outsideTheSlots();
+    void secondAnswerKeepsFetchedQuestion();
+    void answerAfterNewExamShowsNothing();
 };
 
 void tst_ObtainQuestionCommand::mapsAnswer_data() {
@@ -302,6 +304,57 @@ void tst_ObtainQuestionCommand::outsideTheSlots() {
     QCOMPARE(model->currentQuestion(), 3.0);
     QCOMPARE(model->questionData(), examSlots.at(3));
     QVERIFY(model->loading());
+    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+}
+
+void tst_ObtainQuestionCommand::secondAnswerKeepsFetchedQuestion() {
+    // Two asks for the same slot before either answer arrived: the student answers on the first
+    // question to arrive, and the second answer must not replace it.
+    TestServer server;
+    server.answer = [](const QHttpServerRequest&) { return jsonAnswer(kQuestion); };
+    CommandHarness harness(server.baseUrl());
+    PravikModel* model = harness.model();
+    const QuestionDataPtr slot = startExam(model).at(1);
+    QList<QuestionPtr> arrived;
+    QObject::connect(slot.get(), &QuestionData::questionChanged, slot.get(),
+                     [&](const QuestionPtr&, const QuestionPtr& question) {
+                         arrived << question;
+                         slot->setOptionSelected(2);
+                     });
+
+    harness.send(ObtainQuestionMessage(1));
+    harness.send(ObtainQuestionMessage(1));
+    QTRY_COMPARE(server.requests.size(), 2);
+    QTRY_VERIFY(!model->loading());
+    QTest::qWait(100);
+
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(slot->question(), arrived.first());
+    QVERIFY(slot->question()->options()->at(1)->selected());
+    QCOMPARE(model->questionData(), slot);
+    QCOMPARE(model->currentQuestion(), 1.0);
+    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+}
+
+void tst_ObtainQuestionCommand::answerAfterNewExamShowsNothing() {
+    // A slot of the previous exam was asked for, and a new exam started before its answer came.
+    TestServer server;
+    server.answer = [](const QHttpServerRequest&) { return jsonAnswer(kQuestion); };
+    CommandHarness harness(server.baseUrl());
+    PravikModel* model = harness.model();
+    const QuestionDataPtr oldSlot = startExam(model).at(3);
+    harness.send(ObtainQuestionMessage(3));
+    const QList<QuestionDataPtr> newSlots = startExam(model);
+    model->setQuestionData(nullptr);
+    model->setCurrentQuestion(0);
+
+    QTRY_VERIFY(!model->loading());
+    QTest::qWait(100);
+
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(!model->questionData());
+    QCOMPARE(model->currentQuestion(), 0.0);
+    QCOMPARE(model->questionsData()->items(), newSlots);
     QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
 }
 
