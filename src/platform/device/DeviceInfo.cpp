@@ -55,8 +55,10 @@ int DeviceInfo::densityClass() {
     if (overrides().density)
         return *overrides().density;
     const QScreen* screen = currentScreen();
+    // Without a screen nothing is reported: take the class every density choice defaults to, not
+    // the 160 one, which with no application width would pass for a small old phone.
     if (!screen)
-        return 160;
+        return 240;
     return classifyDpi(screen->physicalDotsPerInch() * pixelRatio(screen));
 }
 

@@ -16,7 +16,7 @@ class DeviceInfo {
 public:
     DeviceInfo() = delete;
 
-    // 160, 240, 320 or 480 from the screen; an override may set any positive number.
+    // 160, 240, 320 or 480 from the screen (240 without one); an override may set any positive number.
     [[nodiscard]] static int densityClass();
     [[nodiscard]] static QSize applicationSize();
     [[nodiscard]] static int applicationWidth() { return applicationSize().width(); }
