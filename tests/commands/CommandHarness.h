@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TestConfiguration.h"
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
 #include "messages/SubjectsLoadedMessage.h"
@@ -9,6 +8,8 @@
 #include "platform/net/HttpService.h"
 #include "platform/store/MemoryLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
+#include "SampleServiceProcess.h"
+#include "TestConfiguration.h"
 #include "utils/Constants.h"
 
 #include <QHttpServer>
@@ -149,6 +150,26 @@ jsonAnswer(const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>
     for (const auto& [name, value] : headers)
         response.addHeader(name, value);
     return response;
+}
+
+// Serves a test row's peer and gives its base address: the test server with a fixed answer when
+// there is one, nothing at all for the switch "closed", otherwise the stand-in service started with
+// the switches (an empty address when it does not start).
+inline QString startPeer(const QStringList& switches, const QByteArray& answer, TestServer& server,
+                         SampleServiceProcess& service,
+                         const QList<std::pair<QByteArray, QByteArray>>& headers = {},
+                         QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
+    if (!answer.isNull()) {
+        server.answer = [answer, headers, status](const QHttpServerRequest&) {
+            return jsonAnswer(answer, headers, status);
+        };
+        return server.baseUrl();
+    }
+    if (switches == QStringList{"closed"})
+        return closedBaseUrl();
+    if (!service.start(switches))
+        return QString();
+    return service.baseUrl();
 }
 
 } // namespace lumeth::testing

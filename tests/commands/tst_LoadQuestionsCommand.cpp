@@ -234,18 +234,9 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts() {
 
     SampleServiceProcess service;
     TestServer server;
-    QString base;
-    if (!answer.isNull()) {
-        server.answer = [&](const QHttpServerRequest&) {
-            return jsonAnswer(answer, headers, QHttpServerResponse::StatusCode(status));
-        };
-        base = server.baseUrl();
-    } else if (switches == QStringList{"closed"}) {
-        base = closedBaseUrl();
-    } else {
-        QVERIFY(service.start(switches));
-        base = service.baseUrl();
-    }
+    const QString base =
+        startPeer(switches, answer, server, service, headers, QHttpServerResponse::StatusCode(status));
+    QVERIFY(!base.isEmpty());
     CommandHarness harness(base);
     PravikModel* model = harness.model();
     configure(model, 10, Constants::DIFFICULTY_MEDIUM);

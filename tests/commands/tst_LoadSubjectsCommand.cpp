@@ -22,20 +22,6 @@ Subjects subjectsOf(const SubjectListPtr& list) {
     return subjects;
 }
 
-// Serves the row's peer: a test server with its answer, nothing at all, or the stand-in.
-QString startPeer(const QStringList& switches, const QByteArray& answer, TestServer& server,
-                  SampleServiceProcess& service) {
-    if (!answer.isNull()) {
-        server.answer = [answer](const QHttpServerRequest&) { return jsonAnswer(answer); };
-        return server.baseUrl();
-    }
-    if (switches == QStringList{"closed"})
-        return closedBaseUrl();
-    if (!service.start(switches))
-        return QString();
-    return service.baseUrl();
-}
-
 } // namespace
 
 class tst_LoadSubjectsCommand : public QObject {

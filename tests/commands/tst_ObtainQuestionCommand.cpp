@@ -246,18 +246,9 @@ void tst_ObtainQuestionCommand::failureKeepsShownSlot() {
 
     SampleServiceProcess service;
     TestServer server;
-    QString base;
-    if (!answer.isNull()) {
-        server.answer = [&](const QHttpServerRequest&) {
-            return jsonAnswer(answer, {}, QHttpServerResponse::StatusCode(status));
-        };
-        base = server.baseUrl();
-    } else if (switches == QStringList{"closed"}) {
-        base = closedBaseUrl();
-    } else {
-        QVERIFY(service.start(switches));
-        base = service.baseUrl();
-    }
+    const QString base =
+        startPeer(switches, answer, server, service, {}, QHttpServerResponse::StatusCode(status));
+    QVERIFY(!base.isEmpty());
     CommandHarness harness(base);
     PravikModel* model = harness.model();
     const QList<QuestionDataPtr> examSlots = startExam(model);
