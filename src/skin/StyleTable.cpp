@@ -103,6 +103,11 @@ void declareSheet(StyleManager& sheet, int densityClass) {
                                                             {"fontWeight", QStringLiteral("light")},
                                                             {"fontSize", 20},
                                                             {"color", kHeaderShadow}});
+    // The exam clock on its dark plate; its size follows the clock text's length at run time.
+    sheet.declare(QStringLiteral(".headerTimeTxt"), {{"fontFamily", kTitleFont},
+                                                     {"fontWeight", QStringLiteral("bold")},
+                                                     {"fontSize", 20},
+                                                     {"color", kOnDark}});
 
     // Plain texts.
     sheet.declare(

@@ -23,7 +23,8 @@ class Stage;
 //    components that asked with invalidateRender() (and for every component once, before its first
 //    paint on the stage).
 // Events dispatched on a component bubble to the nearest ancestor widget that is an EventDispatcher.
-class UIComponent : public QWidget, public EventDispatcher {
+// The dispatcher is a virtual base, shared with interfaces such as INavigableView.
+class UIComponent : public QWidget, public virtual EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UIComponent)
 
