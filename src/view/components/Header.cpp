@@ -136,8 +136,8 @@ double Header::getTimeTextSize(const QString& text) const {
 void Header::applyConstants() {
     if (!m_homeBtn || !m_constants)
         return;
-    m_homeBtn->setUpSkin(LayoutUtils::getHomeBtnUpSkin(*m_constants));
-    m_homeBtn->setDownSkin(LayoutUtils::getHomeBtnDownSkin(*m_constants));
+    m_homeBtn->setUpSkin(DensityBitmapSource::filledWith(LayoutUtils::getHomeBtnUpSkin(*m_constants)));
+    m_homeBtn->setDownSkin(DensityBitmapSource::filledWith(LayoutUtils::getHomeBtnDownSkin(*m_constants)));
     m_icon->setSource(LayoutUtils::getDruvelHeaderIcon(*m_constants));
     invalidateDisplayList();
 }
