@@ -12,13 +12,20 @@ namespace {
 const QStringList kScreenNames = {QStringLiteral("login"),         QStringLiteral("config"),
                                   QStringLiteral("question"),      QStringLiteral("resultSummary"),
                                   QStringLiteral("resultDetail"),  QStringLiteral("questionRevision")};
+
+// The class behind each slot, made on the slot's first visit.
+QHash<QString, ViewManager::ScreenFactory> screenClasses() {
+    return {
+    };
+}
 } // namespace
 
 ViewManager::ViewManager(QWidget* parent)
     : UIComponent(parent) {
     setObjectName(QStringLiteral("vm"));
+    const QHash<QString, ScreenFactory> classes = screenClasses();
     for (const QString& name : kScreenNames)
-        m_slots.insert(name, Slot{});
+        m_slots.insert(name, Slot{classes.value(name), {}});
     // Made last: the level driver listens on the host for its first render and its arrivals.
     m_navigationView = std::make_unique<NavigationView>(*this, /*eraseable=*/true);
 }

@@ -115,20 +115,25 @@ inline const QStringList kScreenNames = {QStringLiteral("login"),        QString
                                          QStringLiteral("question"),     QStringLiteral("resultSummary"),
                                          QStringLiteral("resultDetail"), QStringLiteral("questionRevision")};
 
-// The real application object with test screens in its slots, on a stage of its own, its back
-// key's default action recorded instead of closing the window. One per test: the navigation
-// model is process-wide, and is put back to its start for each.
+enum class Screens { Test, Real };
+
+// The real application object on a stage of its own, its back key's default action recorded
+// instead of closing the window, with test screens in its slots (or the app's own). One per test:
+// the navigation model is process-wide, and is put back to its start for each.
 class ShellFixture {
 public:
-    explicit ShellFixture(std::unique_ptr<CommonConfiguration> configuration, QSize size = {480, 800}) {
+    explicit ShellFixture(std::unique_ptr<CommonConfiguration> configuration, QSize size = {480, 800},
+                          Screens screens = Screens::Test) {
         NavigationModelTestAccess::reset();
         TestScreen::constructed.clear();
         TestScreen::wired.clear();
         app = std::make_unique<Lumeth>(std::move(configuration));
         app->resize(size);
         app->initialize();
-        for (const QString& name : kScreenNames)
-            app->vm()->setScreenFactory(name, [name] { return new TestScreen(name); });
+        if (screens == Screens::Test) {
+            for (const QString& name : kScreenNames)
+                app->vm()->setScreenFactory(name, [name] { return new TestScreen(name); });
+        }
     }
     ~ShellFixture() {
         app.reset();
