@@ -94,6 +94,7 @@ private slots:
     void confirmationCloses_data();
     void confirmationCloses();
     void confirmationTextsAndButtons();
+    void backKeyThatOpensANewConfirmation();
     void alertsStack();
 };
 
@@ -314,6 +315,40 @@ void tst_Alerts::confirmationTextsAndButtons() {
     QCOMPARE(alert.messageLabel()->text(), pravik("finishalert.loseexam"));
     alert.setMessage(pravik("finishalert.loseexam"));
     QCOMPARE(changed.count(), 2);
+}
+
+void tst_Alerts::backKeyThatOpensANewConfirmation() {
+    const DeviceLook look(240, QSize(480, 800));
+    ShownApplication app;
+    std::unique_ptr<FinishAlert> second;
+    // As the shell does: its listener, registered first, opens a new confirmation on the back key.
+    app.stage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this, QStringLiteral("shell"),
+                                [&](Event& event) {
+                                    if (!static_cast<KeyboardEvent&>(event).isBackKey() || second)
+                                        return;
+                                    event.preventDefault();
+                                    second = std::make_unique<FinishAlert>();
+                                    second->open(app.root.get(), true);
+                                });
+    auto first = std::make_unique<FinishAlert>();
+    CloseRecorder firstCloses(first.get());
+    first->open(app.root.get(), true);
+
+    pressBack(app.root.get());
+    QVERIFY(second && second->isOpen());
+    QVERIFY(!first->isOpen());
+    QCOMPARE(firstCloses.events.size(), 1);
+    QCOMPARE(firstCloses.events.first().data.toString(), FinishAlert::NO);
+    QCOMPARE(PopUpManager::popUps(app.root.get()), QList<QWidget*>{second.get()});
+
+    // The new one listens from its arrival on: the next back key closes it.
+    CloseRecorder secondCloses(second.get());
+    pressBack(app.root.get());
+    QVERIFY(!second->isOpen());
+    QCOMPARE(secondCloses.events.size(), 1);
+    QCOMPARE(secondCloses.events.first().data.toString(), FinishAlert::NO);
+    app.stage->removeEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this,
+                                   QStringLiteral("shell"));
 }
 
 void tst_Alerts::alertsStack() {
