@@ -71,5 +71,73 @@
         <source>High</source>
         <translation>High</translation>
     </message>
+    <message id="login.user.prompt">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="login.password.prompt">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="login.remember">
+        <source>Remember me</source>
+        <translation>Remember me</translation>
+    </message>
+    <message id="login.signin">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="login.guest">
+        <source>Continue as a guest</source>
+        <translation>Continue as a guest</translation>
+    </message>
+    <message id="login.site">
+        <source>Visit our website</source>
+        <translation>Visit our website</translation>
+    </message>
+    <message id="config.title">
+        <source>New exam</source>
+        <translation>New exam</translation>
+    </message>
+    <message id="config.subtitle">
+        <source>Choose your practice</source>
+        <translation>Choose your practice</translation>
+    </message>
+    <message id="config.numQuestions">
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message id="config.numQuestionsValue">
+        <source>{0} questions</source>
+        <translation>{0} questions</translation>
+    </message>
+    <message id="config.difficulty">
+        <source>Difficulty</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message id="config.subjects">
+        <source>Subjects</source>
+        <translation>Subjects</translation>
+    </message>
+    <message id="config.customize">
+        <source>Choose subjects</source>
+        <translation>Choose subjects</translation>
+    </message>
+    <message id="config.start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="subjects.title">
+        <source>Subjects</source>
+        <translation>Subjects</translation>
+    </message>
+    <message id="subjects.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="subjects.accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
 </context>
 </TS>

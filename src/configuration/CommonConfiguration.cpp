@@ -22,6 +22,7 @@
 #include "messages/ReviseQuestionMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
+#include "platform/store/CachedLocalStore.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
 
@@ -46,7 +47,14 @@ void CommonConfiguration::configure(Container& container) const {
 }
 
 void CommonConfiguration::addLocalStore(Container& container) const {
-    container.add<KeychainLocalStore, EncryptedLocalStore>(std::make_unique<KeychainLocalStore>());
+    // Read before the container is built, so that no later read waits for the secret store: a
+    // wait lets the stored sign-in's answer in while the login screen is still being shown.
+    container.add<CachedLocalStore, EncryptedLocalStore>(std::make_unique<CachedLocalStore>(
+        makeLocalStore(), QStringList{LoadConfigCommand::USER_ITEM, LoadConfigCommand::PASSWORD_ITEM}));
+}
+
+std::unique_ptr<EncryptedLocalStore> CommonConfiguration::makeLocalStore() const {
+    return std::make_unique<KeychainLocalStore>();
 }
 
 // Start-up, settings, answers, finish, repeat and revision: synchronous commands, one per message.

@@ -196,7 +196,9 @@ void declareSheet(StyleManager& sheet, int densityClass) {
           Button{".middleBtn", "MiddleBtnSkin", 18},
           Button{".middleEmphasizedBtn", "MiddleEmphasizedBtnSkin", 20},
           Button{".nextBtn", "NextBtnSkin", 18}, Button{".nextEmphasizedBtn", "NextEmphasizedBtnSkin", 20},
-          Button{".commentBtn", "ActionIconBtnSkin", 20}}) {
+          Button{".commentBtn", "ActionIconBtnSkin", 20},
+          // The login screen's sign-in and guest buttons.
+          Button{".loginBtn", "ActionEmphasizedBtnSkin", 22}, Button{".guestBtn", "ActionBtnSkin", 20}}) {
         sheet.declare(QString::fromLatin1(button.selector), {{"skinClass", QString::fromLatin1(button.skin)},
                                                              {"fontFamily", kTitleFont},
                                                              {"fontWeight", QStringLiteral("bold")},

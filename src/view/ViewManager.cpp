@@ -1,6 +1,8 @@
 #include "view/ViewManager.h"
 
 #include "korvframework/entity/NavigationView.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
 #include "view/PravikView.h"
 
 #include <QStackedLayout>
@@ -16,6 +18,8 @@ const QStringList kScreenNames = {QStringLiteral("login"),         QStringLitera
 // The class behind each slot, made on the slot's first visit.
 QHash<QString, ViewManager::ScreenFactory> screenClasses() {
     return {
+        {QStringLiteral("login"), [] { return new LoginView(); }},
+        {QStringLiteral("config"), [] { return new ConfigView(); }},
     };
 }
 } // namespace

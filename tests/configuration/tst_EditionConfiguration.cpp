@@ -2,6 +2,7 @@
 
 #include "../commands/ExamTestSupport.h"
 #include "messages/LoadConfigMessage.h"
+#include "platform/store/CachedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
 #include "utils/ISpecificConstants.h"
 
@@ -32,7 +33,10 @@ void tst_EditionConfiguration::appContainerStartsOnTheDeviceStore() {
     auto* constants = container.get<ISpecificConstants>("specificConstants");
     QVERIFY(constants);
     QVERIFY(constants->IS_LOGIN_ENABLED());
-    auto* store = dynamic_cast<KeychainLocalStore*>(container.get<EncryptedLocalStore>());
+    // The device's secret store, its credential items read once and then served from memory.
+    auto* cached = dynamic_cast<CachedLocalStore*>(container.get<EncryptedLocalStore>());
+    QVERIFY(cached);
+    auto* store = dynamic_cast<KeychainLocalStore*>(&cached->backing());
     QVERIFY(store);
     if (store->item("user") && store->item("password"))
         QSKIP("this keyring remembers credentials of the app; the test wants a fresh one");

@@ -1,0 +1,63 @@
+#include "platform/ui/SoftKeyboard.h"
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/ui/SkinnableTextInput.h"
+#include "platform/ui/Stage.h"
+
+#include <QApplication>
+
+namespace lumeth {
+
+SoftKeyboardEvent::SoftKeyboardEvent(const QString& type, QWidget* relatedObject)
+    : Event(type, /*bubbles=*/true)
+    , m_relatedObject(relatedObject) {}
+
+std::unique_ptr<Event> SoftKeyboardEvent::clone() const {
+    return std::make_unique<SoftKeyboardEvent>(type(), m_relatedObject);
+}
+
+SoftKeyboardNotices::SoftKeyboardNotices(Stage* stage)
+    : QObject(stage)
+    , m_stage(stage) {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(application, &QApplication::focusChanged, this, &SoftKeyboardNotices::focusChanged);
+}
+
+SoftKeyboardNotices::~SoftKeyboardNotices() = default;
+
+QWidget* SoftKeyboardNotices::textInputOf(QWidget* widget) {
+    for (QWidget* at = widget; at; at = at->parentWidget()) {
+        if (qobject_cast<SkinnableTextInput*>(at))
+            return at;
+        if (at->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+bool SoftKeyboardNotices::isOnStage(QWidget* widget) const {
+    return widget && Stage::of(widget) == m_stage;
+}
+
+void SoftKeyboardNotices::focusChanged(QWidget* old, QWidget* now) {
+    QPointer<QWidget> left = isOnStage(old) ? textInputOf(old) : nullptr;
+    QPointer<QWidget> entered = isOnStage(now) ? textInputOf(now) : nullptr;
+    if (left && left == entered)
+        return;
+    const QPointer<QWidget> next = now;
+    if (left && (!entered || DeviceInfo::isIOS())) {
+        if (auto* dispatcher = dynamic_cast<EventDispatcher*>(left.data())) {
+            SoftKeyboardEvent gone(QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE), next);
+            dispatcher->dispatchEvent(gone);
+        }
+    }
+    if (entered) {
+        if (auto* dispatcher = dynamic_cast<EventDispatcher*>(entered.data())) {
+            SoftKeyboardEvent coming(QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING), next);
+            dispatcher->dispatchEvent(coming);
+        }
+    }
+}
+
+} // namespace lumeth
