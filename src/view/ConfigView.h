@@ -1,6 +1,9 @@
 #pragma once
 
 #include "view/PravikView.h"
+#include "view/components/DifficultyPopOver.h"
+#include "view/components/NumQuestionsPopOver.h"
+#include "view/components/QuestionBreakdownPopUpContainer.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -9,11 +12,8 @@
 namespace lumeth {
 
 class BitmapImage;
-class DifficultyPopOver;
 class Event;
 class ISpecificConstants;
-class NumQuestionsPopOver;
-class QuestionBreakdownPopUpContainer;
 class SkinnableButton;
 class StyledLabel;
 class SubjectsLoadedMessage;
