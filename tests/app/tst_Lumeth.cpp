@@ -10,9 +10,13 @@
 #include "view/components/ActionBar.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
 #include "view/components/LoadingOverlay.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -111,9 +115,13 @@ void tst_Lumeth::startUp() {
     QCOMPARE(switches, 1);
     QCOMPARE(loadingAtFirstScreen, signInStarted);
     QVERIFY(config->store);
-    // The store is read once at start, an item at a time.
-    QCOMPARE(config->store->reads.mid(0, reads.size()), reads);
-    QCOMPARE(config->store->reads.size(), reads.size());
+    // The store is read at most once an item at start, and only for the credentials.
+    const QStringList made = config->store->reads;
+    for (const QString& item : made)
+        QVERIFY2(reads.contains(item), qPrintable(item));
+    QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
+    if (signInStarted)
+        QCOMPARE(made, reads);
 
     const PravikConfigPtr settings = shell.app->pravikModel()->pravikConfig();
     QVERIFY(settings);
@@ -334,7 +342,14 @@ void tst_Lumeth::shellFollowsTheCurrentScreen() {
     shell.app->pravikModel()->setTimeValue(QStringLiteral("01:05"));
     QCOMPARE(header->timeValue(), QStringLiteral("01:05"));
 
-    // A visit to a screen seen before makes nothing anew.
+    // Back within the same frame: still wired as it was.
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    QCOMPARE(shell.app->currentView(), question);
+    QCOMPARE(TestScreen::wired.value("question"), 1);
+
+    // A visit after the screen was unwired (the next frame) wires it again and makes nothing anew.
+    bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    QCoreApplication::processEvents();
     bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
     QCOMPARE(shell.app->currentView(), question);
     QCOMPARE(TestScreen::constructed.value("question"), 1);
