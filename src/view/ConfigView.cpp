@@ -69,7 +69,6 @@ ConfigView::ConfigView(QWidget* parent)
     m_nextBtn = new SkinnableButton(QStringLiteral("nextEmphasizedBtn"), this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
     m_nextBtn->setLabel(ResourceBundle::text("pravik", "config.start"));
-    m_nextBtn->hide();
     actionBarArray << m_nextBtn;
 
     m_numQuestionsCallout = new NumQuestionsPopOver();

@@ -107,6 +107,11 @@ LoginView::LoginView(QWidget* parent)
     }
     addEventListener(deactivate, this, &LoginView::softKeyboardDeactivateHandler);
 
+    // The screen comes before its inputs in the focus chain, so that an activated window gives
+    // the focus to the screen, not to an input that would call the keyboard. It takes no focus
+    // from taps: a tap on a button leaves the keyboard (and the group) where they are.
+    setFocusPolicy(Qt::TabFocus);
+
     m_moveUp = new QVariantAnimation(this);
     m_moveUp->setObjectName(QStringLiteral("moveUp"));
     m_moveUp->setDuration(kMoveDuration);

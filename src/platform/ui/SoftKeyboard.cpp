@@ -41,7 +41,15 @@ bool SoftKeyboardNotices::isOnStage(QWidget* widget) const {
 }
 
 void SoftKeyboardNotices::focusChanged(QWidget* old, QWidget* now) {
+    // Focus that leaves the window altogether (deactivated, closing, being destroyed) is no
+    // keyboard change: the input keeps it for when the window comes back.
+    if (!now)
+        return;
+    // An input that lost the focus because it was hidden keeps the keyboard, as on the phone,
+    // where hiding an input leaves the focus with it.
     QPointer<QWidget> left = isOnStage(old) ? textInputOf(old) : nullptr;
+    if (left && !left->isVisible())
+        left = nullptr;
     QPointer<QWidget> entered = isOnStage(now) ? textInputOf(now) : nullptr;
     if (left && left == entered)
         return;

@@ -32,8 +32,9 @@ private:
 // keyboard behaves, so that the desktop window shows what a phone shows:
 //  - a text input (SkinnableTextInput) that takes the focus gets ACTIVATING, also when the
 //    keyboard is already up for another input;
-//  - a text input that loses the focus to something that is no text input, or to nothing, gets
-//    DEACTIVATE naming the new focus widget: the keyboard goes;
+//  - a text input that loses the focus to a widget that is no text input gets DEACTIVATE naming
+//    that widget: the keyboard goes; an input that lost the focus because it was hidden, or
+//    because the window lost it altogether, keeps the keyboard;
 //  - focus passing from one text input to another keeps the keyboard up, so no DEACTIVATE comes,
 //    except on iOS (the runtime version text), whose keyboard reports a deactivation naming the
 //    next input's editing field before the next ACTIVATING.

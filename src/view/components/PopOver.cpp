@@ -7,6 +7,9 @@ namespace lumeth {
 
 PopOver::PopOver(QWidget* parent, const QString& styleName)
     : Callout(parent, styleName) {
+    // The skin and its content group exist before the first opening shows the pop-over, so that
+    // a list made at that opening shows inside them.
+    contentGroup();
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &PopOver::onAddedToStage);
 }
 
@@ -20,6 +23,8 @@ void PopOver::setList(ItemList* list) {
     m_list = list;
     m_list->addEventListener(QString::fromLatin1(ItemList::TAP), this, &PopOver::onListTap);
     addContent(m_list);
+    // Made at the first opening, inside a pop-over already on show.
+    m_list->show();
 }
 
 void PopOver::onAddedToStage(Event& event) {
