@@ -216,10 +216,14 @@ void LoginView::updateDisplayList(int width, int height) {
     m_footerBkg->setGeometry(0, height - footerHeight, width, footerHeight);
     const int linkHeight = m_siteLink->sizeHint().height();
     const int linkY = height - footerHeight - space - linkHeight;
-    m_siteLink->setGeometry(hPad, linkY, inner, linkHeight);
-    const int guestHeight = m_guestButton->sizeHint().height();
-    m_guestButton->setGeometry(hPad, linkY - space / 2 - guestHeight, inner, guestHeight);
+    m_siteLink->setGeometry(space, linkY, std::max(0, width - 2 * space), linkHeight);
+    // The guest button is as wide as the group, or as its label where the group is narrower.
+    const QSize guest = m_guestButton->sizeHint();
+    const int guestHeight = guest.height();
+    const int guestWidth = std::min(std::max(inner, guest.width() + 2 * space), width - 2 * space);
+    m_guestButton->setGeometry((width - guestWidth) / 2, linkY - space / 2 - guestHeight, guestWidth, guestHeight);
 
+    fitGroup(height - (linkY - space / 2 - guestHeight) + space);
     const int groupTall = groupHeight();
     m_inputContainer->resize(inner, groupTall);
     m_inputContainer->layout()->activate();
@@ -228,6 +232,28 @@ void LoginView::updateDisplayList(int width, int height) {
         m_inputContainer->move(hPad, _moved ? raisedY() : restingY());
     if (_inputContainerBitmap && _inputContainerBitmap->parentWidget() == this)
         placeSnapshot(_inputContainerBitmap->y());
+}
+
+// On a short screen the group gives up the spacer, then as much of the logo's height as it
+// must (down to half), so that it fits above the guest button with its insets.
+void LoginView::fitGroup(int below) {
+    // Never wider than the group.
+    const int inner = std::max(0, width() - 2 * int(LayoutUtils::getLoginHPaddings()));
+    QSize logo = m_logo->sizeHint();
+    if (logo.width() > inner && logo.width() > 0)
+        logo = QSize(inner, logo.height() * inner / logo.width());
+    m_logo->setFixedSize(logo);
+    m_logoSpacer->show();
+    const int room = height() - below - 2 * int(LayoutUtils::getLoginVPaddings());
+    int excess = groupHeight() - room;
+    if (excess <= 0)
+        return;
+    m_logoSpacer->hide();
+    excess = groupHeight() - room;
+    if (excess <= 0 || logo.height() <= 0)
+        return;
+    const double scale = std::max(0.5, double(logo.height() - excess) / logo.height());
+    m_logo->setFixedSize(int(logo.width() * scale), int(logo.height() * scale));
 }
 
 void LoginView::placeSnapshot(int y) {

@@ -80,6 +80,8 @@ private:
     // (forward) or the resting one.
     void startMove(bool forward);
     void placeSnapshot(int y);
+    // below: the height taken under the group (the guest button, link and footer, with a gap).
+    void fitGroup(int below);
     [[nodiscard]] int groupHeight() const;
 
     const ISpecificConstants* m_specificConstants = nullptr;
