@@ -9,6 +9,7 @@
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/Callout.h"
+#include "platform/ui/ItemList.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
@@ -71,16 +72,22 @@ ConfigView::ConfigView(QWidget* parent)
     m_nextBtn->setLabel(ResourceBundle::text("pravik", "config.start"));
     actionBarArray << m_nextBtn;
 
+    // Both open below their buttons, so that neither covers the other's button; the count list
+    // shows as many rows as fit there.
     m_numQuestionsCallout = new NumQuestionsPopOver();
+    m_numQuestionsCallout->setPosition(Callout::Position::Below);
     m_numQuestionsCallout->addEventListener(QString::fromLatin1(CalloutEvent::CLOSE), this,
                                             &ConfigView::numQuestionsCallout_closeHandler);
     m_difficultyCallout = new DifficultyPopOver();
+    m_difficultyCallout->setPosition(Callout::Position::Below);
     m_difficultyCallout->addEventListener(QString::fromLatin1(CalloutEvent::CLOSE), this,
                                           &ConfigView::difficultyCallout_closeHandler);
 
     connect(m_nextBtn, &SkinnableButton::clicked, this, [this] { dispatcher()(LoadQuestionsMessage()); });
-    connect(m_numQuestionsButton, &SkinnableButton::clicked, this,
-            [this] { m_numQuestionsCallout->open(m_numQuestionsButton); });
+    connect(m_numQuestionsButton, &SkinnableButton::clicked, this, [this] {
+        fitNumQuestionsCallout();
+        m_numQuestionsCallout->open(m_numQuestionsButton);
+    });
     connect(m_difficultyButton, &SkinnableButton::clicked, this,
             [this] { m_difficultyCallout->open(m_difficultyButton); });
     connect(m_customizeButton, &SkinnableButton::clicked, this, [this] { customizeHandler(); });
@@ -155,6 +162,20 @@ void ConfigView::applySettings() {
                                                      : ResourceBundle::text("pravik", "config.numQuestionsValue", {QString::number(count)}));
     m_difficultyButton->setLabel(difficulty.isEmpty() ? QString()
                                                       : ResourceBundle::text(QStringLiteral("pravik"), difficulty));
+}
+
+void ConfigView::fitNumQuestionsCallout() {
+    const Stage* onStage = stage();
+    if (!onStage || m_numQuestionsCallout->isOpen())
+        return;
+    const int rowHeight = int(LayoutUtils::getCalloutListItemHeight());
+    const int below = onStage->height() - m_numQuestionsButton->mapTo(onStage->root(), QPoint(0, 0)).y() -
+                      m_numQuestionsButton->height();
+    // The frame and arrow around the list.
+    const int frame = m_numQuestionsCallout->list()
+                          ? m_numQuestionsCallout->sizeHint().height() - m_numQuestionsCallout->list()->height()
+                          : int(LayoutUtils::adjustToCurrentDPI(60));
+    m_numQuestionsCallout->setVisibleRows(std::max(3, (below - frame) / std::max(1, rowHeight)));
 }
 
 QString ConfigView::getDifficultyStyle(const QString& difficulty) {

@@ -73,6 +73,7 @@ private:
     void followSettings();
     void applySettings();
     void applyConstants();
+    void fitNumQuestionsCallout();
 
     const ISpecificConstants* m_specificConstants = nullptr;
     QList<QMetaObject::Connection> m_settingsConnections;

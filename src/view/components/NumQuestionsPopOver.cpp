@@ -6,6 +6,8 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
+
 namespace lumeth {
 
 NumQuestionsPopOver::NumQuestionsPopOver(QWidget* parent)
@@ -38,12 +40,30 @@ void NumQuestionsPopOver::setValue(double value) {
         emit valueChanged();
 }
 
+void NumQuestionsPopOver::setVisibleRows(int rows) {
+    if (m_visibleRows == rows)
+        return;
+    m_visibleRows = rows;
+    if (list())
+        fitList();
+}
+
+void NumQuestionsPopOver::opened() {
+    ItemList* counts = list();
+    const int selected = counts->selectedIndex();
+    const int rowHeight = counts->rowHeight();
+    if (selected < 0 || !counts->isScrollingEnabled() || rowHeight <= 0)
+        return;
+    // The selected row in the middle of the rows in view, as far as the list goes.
+    const int inView = counts->height() / rowHeight;
+    counts->setScrollPosition(std::clamp((selected - inView / 2) * rowHeight, 0, counts->maxScrollPosition()));
+}
+
 void NumQuestionsPopOver::createList() {
     auto* counts = new ItemList(QString(), this);
     counts->setObjectName(QStringLiteral("numQuestionsList"));
     counts->setItemRendererFactory([] { return new SimpleListItemRenderer(); });
     counts->setRowHeight(int(LayoutUtils::getCalloutListItemHeight()));
-    counts->setScrollingEnabled(false);
     counts->setDataProvider(m_numQuestions);
     counts->setSelectedItem(_value);
     setList(counts);
@@ -60,7 +80,9 @@ void NumQuestionsPopOver::fitList() {
         probe.setData(m_numQuestions->at(row));
         width = std::max(width, probe.sizeHint().width());
     }
-    counts->setFixedSize(width, int(LayoutUtils::getCalloutListHeight(unsigned(rows))));
+    const int shown = m_visibleRows > 0 ? std::min(rows, m_visibleRows) : rows;
+    counts->setScrollingEnabled(shown < rows);
+    counts->setFixedSize(width, int(LayoutUtils::getCalloutListHeight(unsigned(shown))));
 }
 
 } // namespace lumeth

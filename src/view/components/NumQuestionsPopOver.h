@@ -24,18 +24,24 @@ public:
     // The current count. Before the list exists it is only kept; the list selects it when made.
     void setValue(double value);
 
+    // How many rows the list shows at most (0: all); with fewer rows than counts it scrolls, and
+    // each opening brings the selected row into view.
+    void setVisibleRows(int rows);
+
 signals:
     void numQuestionsChanged();
     void valueChanged();
 
 protected:
     void createList() override;
+    void opened() override;
 
 private:
     void fitList();
 
     std::shared_ptr<ObservableList<double>> m_numQuestions;
     double _value;
+    int m_visibleRows = 0;
 };
 
 } // namespace lumeth
