@@ -23,7 +23,7 @@ void makeOpaque(QWidget* component) {
 
 QImage picture(QWidget* component, bool transparent, QRgb fill) {
     makeOpaque(component);
-    QImage image(component->size(), transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(component->size(), transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(transparent ? QColor::fromRgba(fill) : QColor::fromRgb(qRed(fill), qGreen(fill), qBlue(fill)));
     // Only what the component and its children paint: its window background would cover the
     // transparency.

@@ -298,6 +298,13 @@ void tst_LoginView::keyboardMoves() {
             QVERIFY(view->inputContainer()->isHidden());
             QCOMPARE(snapshotsOn(*view), 1);
             QCOMPARE(view->inputContainerBitmap()->parentWidget(), view);
+            // As wide as the screen less the insets (30 and 30 at 240), see-through where the group
+            // draws nothing (beside the logo).
+            QCOMPARE(view->inputContainerBitmap()->x(), 30);
+            QCOMPARE(view->inputContainerBitmap()->width(), 480 - 60);
+            const QImage snapshot = qobject_cast<BitmapImage*>(view->inputContainerBitmap())->currentPixmap().toImage();
+            QCOMPARE(snapshot.width(), 480 - 60);
+            QCOMPARE(qAlpha(snapshot.pixel(0, 0)), 0);
             QTRY_VERIFY(view->moveUp()->state() != QAbstractAnimation::Running);
         }
     }
