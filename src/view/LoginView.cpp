@@ -112,6 +112,8 @@ LoginView::LoginView(QWidget* parent)
     // from taps: a tap on a button leaves the keyboard (and the group) where they are.
     setFocusPolicy(Qt::TabFocus);
 
+    addEventListener(QString::fromLatin1(UIComponent::REMOVED_FROM_STAGE), this, &LoginView::removedFromStageHandler);
+
     m_moveUp = new QVariantAnimation(this);
     m_moveUp->setObjectName(QStringLiteral("moveUp"));
     m_moveUp->setDuration(kMoveDuration);
@@ -307,6 +309,18 @@ void LoginView::startMove(bool forward) {
     m_moveUp->setDirection(forward ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
     if (!playing)
         m_moveUp->start();
+}
+
+// The keyboard goes with the screen: the group rests when the screen comes back.
+void LoginView::removedFromStageHandler(Event& event) {
+    if (event.target() != static_cast<EventDispatcher*>(this))
+        return;
+    m_moveUp->stop();
+    if (_inputContainerBitmap && _inputContainerBitmap->parentWidget() == this)
+        delete _inputContainerBitmap.data();
+    _moved = false;
+    m_inputContainer->show();
+    m_inputContainer->move(m_inputContainer->x(), restingY());
 }
 
 void LoginView::moveUp_effectEndHandler() {

@@ -71,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void removedFromStageHandler(Event& event);
     void setLogoSources();
     void fillFromStore();
     void loginHandler();

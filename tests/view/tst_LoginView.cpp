@@ -69,6 +69,8 @@ private slots:
     void keyboardMoves();
     void oppositeNoticeWhileMoving_data();
     void oppositeNoticeWhileMoving();
+    void iosKeepsTheUpwardMoveOnDeactivation();
+    void leavingTheScreenTakesTheKeyboardAlong();
     void focusDrivesTheMove();
 
 private:
@@ -366,6 +368,43 @@ void tst_LoginView::oppositeNoticeWhileMoving() {
     QCOMPARE(snapshotsOn(*view), 0);
     QVERIFY(view->inputContainer()->isVisible());
     QCOMPARE(view->inputContainer()->y(), raised ? view->raisedY() : view->restingY());
+}
+
+// On iOS a deactivation that arrives while the group moves up changes nothing.
+void tst_LoginView::iosKeepsTheUpwardMoveOnDeactivation() {
+    DeviceInfo::setRuntimeVersionOverride(QStringLiteral("IOS 17.2"));
+    m_screen = std::make_unique<ScreenFixture>();
+    m_screen->root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_screen->root));
+    auto* view = m_screen->show(new LoginView());
+    QSignalSpy ended(view->moveUp(), &QAbstractAnimation::finished);
+    notice(view->userTI(), Notice::Activating);
+    QPointer<QWidget> snapshot = view->inputContainerBitmap();
+    notice(view->userTI(), Notice::Deactivate);
+    QCOMPARE(view->inputContainerBitmap(), snapshot.data());
+    QCOMPARE(view->moveUp()->direction(), QAbstractAnimation::Forward);
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(view->moved());
+    QCOMPARE(view->inputContainer()->y(), view->raisedY());
+}
+
+// Signed in with the group up (or moving), the screen comes back after sign-out with the group at
+// rest.
+void tst_LoginView::leavingTheScreenTakesTheKeyboardAlong() {
+    m_screen = std::make_unique<ScreenFixture>();
+    m_screen->root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_screen->root));
+    auto* view = m_screen->show(new LoginView());
+    notice(view->userTI(), Notice::Activating);
+    QVERIFY(view->moveUp()->state() == QAbstractAnimation::Running);
+    view->hide();
+    view->setParent(nullptr);
+    QCOMPARE(view->moveUp()->state(), QAbstractAnimation::Stopped);
+    QVERIFY(!view->moved());
+    QCOMPARE(snapshotsOn(*view), 0);
+    m_screen->show(view);
+    QVERIFY(view->inputContainer()->isVisible());
+    QCOMPARE(view->inputContainer()->y(), view->restingY());
 }
 
 // On the desktop the keyboard notices come from the focus.
