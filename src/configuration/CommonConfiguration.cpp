@@ -41,7 +41,8 @@ void CommonConfiguration::configure(Container& container) const {
     container.map<ObtainQuestionMessage, ObtainQuestionCommand>();
     container.map<LoadSubjectsMessage, LoadSubjectsCommand>();
 
-    // View types: the screens and the result-list row are added here with the screens.
+    // The view types (the screens and the result-list row) live above this library; the application
+    // object adds them.
 }
 
 void CommonConfiguration::addLocalStore(Container& container) const {

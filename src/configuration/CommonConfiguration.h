@@ -5,12 +5,12 @@ namespace lumeth {
 class Container;
 
 // What every edition's container holds: the shared model, the encrypted store, the long-lived
-// commands, the message-to-command mappings and the view types.
+// commands and the message-to-command mappings (the application object adds the view types).
 class CommonConfiguration {
 public:
     virtual ~CommonConfiguration() = default;
 
-    // Adds this configuration's objects, mappings and view types to a container not yet built.
+    // Adds this configuration's objects and mappings to a container not yet built.
     virtual void configure(Container& container) const;
 
 protected:

@@ -13,16 +13,19 @@ EditionConfiguration::EditionConfiguration(const QString& serviceBaseUrl)
     : m_serviceBaseUrl(serviceBaseUrl) {}
 
 void EditionConfiguration::configure(Container& container) const {
-    auto constants = m_serviceBaseUrl.isNull() ? std::make_unique<LumethSpecificConstants>()
-                                               : std::make_unique<LumethSpecificConstants>(m_serviceBaseUrl);
-    const LumethSpecificConstants& specificConstants =
-        container.add<LumethSpecificConstants, ISpecificConstants>(std::move(constants), "specificConstants");
+    const LumethSpecificConstants& specificConstants = container.add<LumethSpecificConstants, ISpecificConstants>(
+        makeSpecificConstants(m_serviceBaseUrl), "specificConstants");
     container.add(std::make_unique<HttpService>(specificConstants.LOGIN_SERVICE_URL(), HttpHeaderMap{}),
                   "loginService");
     container.add(std::make_unique<HttpService>(specificConstants.QUESTIONS_SERVICE_URL(),
                                                 HttpHeaderMap{{"Accept", "application/json"}}),
                   "questionsService");
     CommonConfiguration::configure(container);
+}
+
+std::unique_ptr<LumethSpecificConstants> EditionConfiguration::makeSpecificConstants(const QString& baseUrl) const {
+    return baseUrl.isNull() ? std::make_unique<LumethSpecificConstants>()
+                            : std::make_unique<LumethSpecificConstants>(baseUrl);
 }
 
 } // namespace lumeth

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace lumeth {
+
+class LumethSpecificConstants;
 
 // This edition's container: the common part plus the edition constants and the two HTTP service
 // objects.
@@ -16,6 +20,10 @@ public:
     explicit EditionConfiguration(const QString& serviceBaseUrl);
 
     void configure(Container& container) const override;
+
+protected:
+    // The edition constants, with the services at baseUrl (null: the compiled-in address).
+    [[nodiscard]] virtual std::unique_ptr<LumethSpecificConstants> makeSpecificConstants(const QString& baseUrl) const;
 
 private:
     QString m_serviceBaseUrl; // null: the compiled-in one

@@ -25,8 +25,9 @@ public:
 //
 // The view is the event source of its level: it dispatches Event::RENDER on itself just before it
 // is first drawn and Event::ADDED_TO_STAGE each time it arrives on the display; the level
-// dispatches NavigationFinishEvent on it.
-class INavigableView : public EventDispatcher {
+// dispatches NavigationFinishEvent on it. The dispatcher is a virtual base, so that a view that is
+// also a component of the toolkit has one event source.
+class INavigableView : public virtual EventDispatcher {
 public:
     // Replaces what the view shows by its child called name.
     virtual void navigateTo(const QString& name) = 0;

@@ -1,0 +1,273 @@
+#include "Lumeth.h"
+
+#include "configuration/EditionConfiguration.h"
+#include "messages/ErrorMessage.h"
+#include "messages/LoadConfigMessage.h"
+#include "messages/LogoutMessage.h"
+#include "messages/NavigationMessage.h"
+#include "korvframework/event/KorvEventDispatcher.h"
+#include "korvframework/event/ViewStateChangeEvent.h"
+#include "model/PravikModel.h"
+#include "platform/container/Container.h"
+#include "platform/container/Injector.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/i18n/ResourceBundle.h"
+#include "platform/timer/RepeatingTimer.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Stage.h"
+#include "skin/Initialize.h"
+#include "utils/Constants.h"
+#include "utils/FixDeviceStyles.h"
+#include "utils/ISpecificConstants.h"
+#include "view/PravikView.h"
+#include "view/ViewManager.h"
+#include "view/components/ActionBar.h"
+#include "view/components/AdvertisingBar.h"
+#include "view/components/ErrorAlert.h"
+#include "view/components/FinishAlert.h"
+#include "view/components/Header.h"
+#include "view/components/LoadingOverlay.h"
+
+#include <QPalette>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace lumeth {
+
+Lumeth::Lumeth(std::unique_ptr<CommonConfiguration> configuration, QWidget* parent)
+    : UIComponent(parent)
+    , m_configuration(configuration ? std::move(configuration) : std::make_unique<EditionConfiguration>()) {
+    setObjectName(QStringLiteral("Lumeth"));
+    // The look first: fonts, skins and the style sheet, before any control is made.
+    skin::initialize();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(BACKGROUND_COLOR));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &Lumeth::addedToStageHandler);
+    addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), this,
+                     &Lumeth::currentViewChangeHandler);
+}
+
+Lumeth::~Lumeth() {
+    // The screens and the container's objects refer to each other; the container goes while the
+    // children still stand, and no binding may run on the way down.
+    for (const QMetaObject::Connection& connection : std::as_const(m_viewConnections))
+        disconnect(connection);
+    m_viewConnections.clear();
+    m_container.reset();
+}
+
+QWidget* Lumeth::questionLoadingBI() const {
+    return m_questionLoadingBI;
+}
+
+PravikView* Lumeth::currentView() const {
+    return m_vm ? m_vm->currentView() : nullptr;
+}
+
+void Lumeth::createChildren() {
+    m_header = new Header(this);
+    m_vm = new ViewManager(this);
+    m_actionBar = new ActionBar(this);
+    m_advertisingBar = new AdvertisingBar(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(m_vm, 1);
+    column->addWidget(m_actionBar);
+    column->addWidget(m_advertisingBar);
+
+    // Above everything, outside the layout: showing it never lays the screen out again.
+    m_questionLoadingBI = new LoadingOverlay(this);
+    m_questionLoadingBI->setGeometry(rect());
+    m_questionLoadingBI->hide();
+
+    m_header->addEventListener(QString::fromLatin1(Header::GO_HOME), this, &Lumeth::headerGoHomeHandler);
+    m_header->addEventListener(QString::fromLatin1(Header::LOG_OUT), this, &Lumeth::headerLogOutHandler);
+
+    initializeAppHandler();
+    m_initialized = true;
+    buildContainerWhenReady();
+}
+
+void Lumeth::resizeEvent(QResizeEvent* event) {
+    UIComponent::resizeEvent(event);
+    if (m_questionLoadingBI)
+        m_questionLoadingBI->setGeometry(rect());
+}
+
+void Lumeth::initializeAppHandler() {
+    if (FixDeviceStyles::isOldSmartphone())
+        FixDeviceStyles::setOldSmartphoneStyles();
+}
+
+void Lumeth::addedToStageHandler(Event& event) {
+    Q_UNUSED(event)
+    if (m_onStage)
+        return;
+    m_onStage = true;
+    Stage* onStage = stage();
+    Q_ASSERT(onStage);
+    onStage->addEventListener(QString::fromLatin1(Stage::DEACTIVATE), this, &Lumeth::deactivateHandler);
+    onStage->addEventListener(QString::fromLatin1(Stage::ACTIVATE), this, &Lumeth::activateHandler);
+    buildContainerWhenReady();
+}
+
+void Lumeth::buildContainerWhenReady() {
+    if (!m_initialized || !m_onStage || m_container)
+        return;
+    m_container = std::make_unique<Container>();
+    m_configuration->configure(*m_container);
+    m_container->addViewType<PravikView>();
+    m_container->build();
+    m_container->watchDisplay(this);
+    m_container->wire(*this);
+}
+
+void Lumeth::wire(Injector& injector) {
+    m_pravikModel = injector.get<PravikModel>();
+    m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    m_dispatcher = injector.dispatcher();
+    injector.handle<NavigationMessage>(this, &Lumeth::navigationHandler);
+    injector.handle<ErrorMessage>(this, &Lumeth::showErrorAdvisor);
+
+    // The children that follow the model and the edition constants.
+    if (m_specificConstants) {
+        m_header->setConstants(m_specificConstants);
+        m_advertisingBar->setConstants(m_specificConstants);
+        m_advertisingBar->setBannerSite(m_specificConstants->BANNER_URL());
+    }
+    if (m_pravikModel) {
+        PravikModel* model = m_pravikModel;
+        follow(m_header, model, &PravikModel::timeValueChanged,
+               [header = m_header, model] { header->setTimeValue(model->timeValue()); });
+        follow(m_questionLoadingBI, model, &PravikModel::loadingChanged,
+               [overlay = m_questionLoadingBI, model] { overlay->setShown(model->loading()); });
+    }
+    applyCurrentView();
+}
+
+void Lumeth::init() {
+    initializeHandler();
+}
+
+void Lumeth::initializeHandler() {
+    if (Stage* onStage = stage())
+        onStage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this, &Lumeth::onKey);
+    m_dispatcher(LoadConfigMessage());
+}
+
+void Lumeth::navigationHandler(const NavigationMessage& message) {
+    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW), message.navigationString, 0);
+    KorvEventDispatcher::getInstance().dispatchEvent(change);
+}
+
+void Lumeth::currentViewChangeHandler(Event& event) {
+    Q_UNUSED(event)
+    followCurrentView();
+    applyCurrentView();
+    emit currentViewChanged();
+}
+
+// The current screen's own notifications keep the bars in step while it stays current.
+void Lumeth::followCurrentView() {
+    PravikView* view = currentView();
+    if (view == m_followed)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_viewConnections))
+        disconnect(connection);
+    m_viewConnections.clear();
+    m_followed = view;
+    if (!view)
+        return;
+    const auto apply = [this] { applyCurrentView(); };
+    for (auto signal : {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
+                        &PravikView::isHomeChanged, &PravikView::hideHeaderChanged,
+                        &PravikView::hideActionBarChanged})
+        m_viewConnections.append(connect(view, signal, this, apply));
+}
+
+void Lumeth::applyCurrentView() {
+    PravikView* view = currentView();
+    m_header->setTitle(view ? view->title() : QString());
+    m_header->setSubtitle(view ? view->subtitle() : QString());
+    m_header->setShowTime(view && view->showTime());
+    m_header->setHome(view && view->isHome());
+    m_header->setVisible(!(view && view->hideHeader()));
+    m_actionBar->setButtonGroupContent(view ? view->actionBarContent() : QList<QWidget*>());
+    m_actionBar->setVisible(!(view && view->hideActionBar()));
+}
+
+void Lumeth::onKey(KeyboardEvent& event) {
+    if (!event.isBackKey())
+        return;
+    PravikView* view = currentView();
+    if (!view || view->isLogin())
+        return;
+    event.preventDefault();
+    if (!view->isHome())
+        goHomeHandler();
+    else
+        m_dispatcher(LogoutMessage());
+}
+
+void Lumeth::goHomeHandler() {
+    auto* alert = new FinishAlert();
+    alert->setDestroyOnClose(true);
+    alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
+    const QPointer<Lumeth> self(this);
+    alert->addEventListener(
+        QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
+        [self, alert](Event& event) {
+            alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
+                                       QStringLiteral("loseExamClosed"));
+            const auto* closed = dynamic_cast<PopUpEvent*>(&event);
+            if (self && closed && closed->data().toString() == FinishAlert::YES)
+                self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+        });
+    alert->open(this, true);
+    PopUpManager::centerPopUp(alert);
+}
+
+void Lumeth::showErrorAdvisor(const ErrorMessage& message) {
+    auto* alert = new ErrorAlert();
+    alert->setDestroyOnClose(true);
+    if (!message.errorMessage.isEmpty()) {
+        alert->setSeverity(message.severity);
+        alert->setMessage(message.errorMessage);
+    }
+    alert->open(this, true);
+    PopUpManager::centerPopUp(alert);
+}
+
+void Lumeth::headerGoHomeHandler(Event& event) {
+    Q_UNUSED(event)
+    goHomeHandler();
+}
+
+void Lumeth::headerLogOutHandler(Event& event) {
+    Q_UNUSED(event)
+    m_dispatcher(LogoutMessage());
+}
+
+void Lumeth::deactivateHandler(Event& event) {
+    Q_UNUSED(event)
+    if (m_pravikModel && m_pravikModel->timer()->isRunning()) {
+        m_pravikModel->timer()->stop();
+        _timePaused = true;
+    }
+}
+
+void Lumeth::activateHandler(Event& event) {
+    Q_UNUSED(event)
+    if (_timePaused && m_pravikModel) {
+        m_pravikModel->timer()->start();
+        _timePaused = false;
+    }
+}
+
+} // namespace lumeth

@@ -1,0 +1,34 @@
+#include "Lumeth.h"
+#include "platform/device/DeviceArguments.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/ui/Stage.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    // One widget unit is one device pixel: the app lays out by density class itself.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumeth"));
+
+    const lumeth::DeviceArguments device = lumeth::DeviceArguments::parse(application.arguments().mid(1));
+    if (!device.isValid()) {
+        QTextStream err(stderr);
+        for (const QString& error : device.errors)
+            err << "lumeth: " << error << '\n';
+        err << "usage: lumeth [--density 160|240|320|480] [--size WxH] [--os TEXT]\n";
+        return 2;
+    }
+    device.apply();
+
+    auto* lumeth = new lumeth::Lumeth();
+    lumeth->setAttribute(Qt::WA_DeleteOnClose);
+    lumeth->setWindowTitle(QStringLiteral("Lumeth"));
+    lumeth->resize(device.size.value_or(QSize(480, 800)));
+    lumeth::DeviceInfo::setApplicationWidget(lumeth);
+    // Putting the application on the stage starts it: the container is built and the first screen shown.
+    new lumeth::Stage(lumeth);
+    lumeth->show();
+    return QApplication::exec();
+}

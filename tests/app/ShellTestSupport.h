@@ -1,0 +1,168 @@
+#pragma once
+
+#include "Lumeth.h"
+#include "../korvframework/NavigationModelTestAccess.h"
+#include "configuration/EditionConfiguration.h"
+#include "platform/container/Container.h"
+#include "platform/store/MemoryLocalStore.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Stage.h"
+#include "utils/LumethSpecificConstants.h"
+#include "view/PravikView.h"
+#include "view/ViewManager.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+
+#include <memory>
+
+namespace lumeth::testing {
+
+using StoredItems = QMap<QString, QByteArray>;
+
+// An edition at a test's own service address, with the sign-in switch the test chooses.
+class ShellConstants final : public LumethSpecificConstants {
+public:
+    ShellConstants(const QString& baseUrl, bool loginEnabled)
+        : LumethSpecificConstants(baseUrl)
+        , m_loginEnabled(loginEnabled) {}
+    [[nodiscard]] bool IS_LOGIN_ENABLED() const override { return m_loginEnabled; }
+
+private:
+    bool m_loginEnabled;
+};
+
+// An in-memory store that writes down every item it is asked for.
+class RecordingStore final : public MemoryLocalStore {
+public:
+    [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
+        reads << name;
+        return MemoryLocalStore::item(name);
+    }
+    QStringList reads;
+};
+
+// The edition's container with the test's constants and an in-memory store filled beforehand.
+class ShellConfiguration final : public EditionConfiguration {
+public:
+    ShellConfiguration(const QString& baseUrl, bool loginEnabled = true, StoredItems stored = {})
+        : EditionConfiguration(baseUrl.isNull() ? QStringLiteral("http://127.0.0.1:9") : baseUrl)
+        , m_loginEnabled(loginEnabled)
+        , m_stored(std::move(stored)) {}
+
+    mutable RecordingStore* store = nullptr;
+
+protected:
+    [[nodiscard]] std::unique_ptr<LumethSpecificConstants> makeSpecificConstants(const QString& baseUrl) const override {
+        return std::make_unique<ShellConstants>(baseUrl, m_loginEnabled);
+    }
+    void addLocalStore(Container& container) const override {
+        store = &container.add<RecordingStore, EncryptedLocalStore>(std::make_unique<RecordingStore>());
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
+            store->setItem(it.key(), it.value());
+    }
+
+private:
+    bool m_loginEnabled;
+    StoredItems m_stored;
+};
+
+// A stand-in for one of the six screens: the flags of the screen it stands for, two action-bar
+// buttons, and a record of its constructions and wirings.
+class TestScreen final : public PravikView {
+public:
+    explicit TestScreen(const QString& name)
+        : m_name(name) {
+        ++constructed[name];
+        setObjectName(name);
+        setTitle(name);
+        if (name == QLatin1String("login")) {
+            setIsLogin(true);
+            setHideHeader(true);
+            setHideActionBar(true);
+        } else if (name == QLatin1String("config")) {
+            setIsHome(true);
+        } else if (name == QLatin1String("question")) {
+            setShowTime(true);
+        }
+        if (!isLogin()) {
+            m_buttons << new QPushButton(QStringLiteral("%1 one").arg(name), this)
+                      << new QPushButton(QStringLiteral("%1 two").arg(name), this);
+            for (QWidget* button : std::as_const(m_buttons))
+                button->hide();
+        }
+    }
+
+    void wire(Injector& injector) override {
+        PravikView::wire(injector);
+        ++wired[m_name];
+    }
+
+    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return m_buttons; }
+
+    static inline QMap<QString, int> constructed;
+    static inline QMap<QString, int> wired;
+
+private:
+    QString m_name;
+    QList<QWidget*> m_buttons;
+};
+
+inline const QStringList kScreenNames = {QStringLiteral("login"),        QStringLiteral("config"),
+                                         QStringLiteral("question"),     QStringLiteral("resultSummary"),
+                                         QStringLiteral("resultDetail"), QStringLiteral("questionRevision")};
+
+enum class Screens { Test, Real };
+
+// The real application object on a stage of its own, its back key's default action recorded
+// instead of closing the window, with test screens in its slots (or the app's own). One per test:
+// the navigation model is process-wide, and is put back to its start for each.
+class ShellFixture {
+public:
+    explicit ShellFixture(std::unique_ptr<CommonConfiguration> configuration, QSize size = {480, 800},
+                          Screens screens = Screens::Test) {
+        NavigationModelTestAccess::reset();
+        TestScreen::constructed.clear();
+        TestScreen::wired.clear();
+        app = std::make_unique<Lumeth>(std::move(configuration));
+        app->resize(size);
+        app->initialize();
+        if (screens == Screens::Test) {
+            for (const QString& name : kScreenNames)
+                app->vm()->setScreenFactory(name, [name] { return new TestScreen(name); });
+        }
+    }
+    ~ShellFixture() {
+        app.reset();
+        NavigationModelTestAccess::reset();
+    }
+
+    // Puts the application on its stage, which starts it.
+    Stage* start() {
+        stage = new Stage(app.get());
+        stage->setBackKeyDefaultAction([this] { ++backDefaults; });
+        return stage;
+    }
+
+    [[nodiscard]] QString current() const {
+        return app->currentView() ? app->currentView()->objectName() : QString();
+    }
+
+    template <class T> [[nodiscard]] QList<T*> open() const {
+        QList<T*> found;
+        for (QWidget* popUp : PopUpManager::popUps(app.get())) {
+            if (auto* typed = qobject_cast<T*>(popUp))
+                found << typed;
+        }
+        return found;
+    }
+
+    std::unique_ptr<Lumeth> app;
+    QPointer<Stage> stage;
+    int backDefaults = 0;
+};
+
+} // namespace lumeth::testing

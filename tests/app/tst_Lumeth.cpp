@@ -1,0 +1,410 @@
+#include "ShellTestSupport.h"
+#include "SampleServiceProcess.h"
+
+#include "messages/ErrorMessage.h"
+#include "messages/NavigationMessage.h"
+#include "model/PravikModel.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/timer/RepeatingTimer.h"
+#include "utils/Constants.h"
+#include "view/components/ActionBar.h"
+#include "view/components/ErrorAlert.h"
+#include "view/components/FinishAlert.h"
+#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/StyledLabel.h"
+#include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
+#include "view/components/LoadingOverlay.h"
+
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+using namespace lumeth;
+using namespace lumeth::testing;
+
+namespace {
+
+const QByteArray kDemoUser = "demo.student";
+const QByteArray kDemoPassword = "lumeth-demo-2026";
+
+// One tick of the model's clock, as its timer would give it after a second.
+void tick(PravikModel& model, int times = 1) {
+    auto* second = model.timer()->findChild<QTimer*>();
+    QVERIFY(second);
+    for (int i = 0; i < times; ++i)
+        QMetaObject::invokeMethod(second, "timeout", Qt::DirectConnection);
+}
+
+} // namespace
+
+class tst_Lumeth : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startUp_data();
+    void startUp();
+    void firstRenderShowsTheFirstScreenAgain();
+    void storedSignInMovesOnToTheSetUpScreen();
+
+    void clockPausesWhileInactive();
+    void stoppedClockStaysStopped();
+
+    void backKey_data();
+    void backKey();
+    void backKeyBeforeTheFirstScreenIsLeftToThePlatform();
+
+    void shellFollowsTheCurrentScreen();
+    void headerEvents();
+    void errorMessagesStackAlerts();
+    void overlayShowsExactlyWhileLoading();
+
+private:
+    SampleServiceProcess m_service;
+};
+
+void tst_Lumeth::initTestCase() {
+    DeviceInfo::setDensityOverride(240);
+    DeviceInfo::setApplicationSizeOverride(QSize(480, 800));
+    QVERIFY2(m_service.start(), "the stand-in service did not start");
+}
+
+void tst_Lumeth::startUp_data() {
+    QTest::addColumn<bool>("loginEnabled");
+    QTest::addColumn<StoredItems>("stored");
+    QTest::addColumn<QString>("firstScreen");
+    QTest::addColumn<bool>("signInStarted");
+    QTest::addColumn<QStringList>("reads");
+
+    const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
+    QTest::newRow("no credentials: login, nothing sent")
+        << true << StoredItems{} << "login" << false << QStringList{"user", "password"};
+    QTest::newRow("stored credentials: sign-in under way before the login screen")
+        << true << both << "login" << true << QStringList{"user", "password"};
+    QTest::newRow("user without password: no sign-in")
+        << true << StoredItems{{"user", kDemoUser}} << "login" << false << QStringList{"user", "password"};
+    QTest::newRow("sign-in disabled: set-up screen, store unread")
+        << false << both << "config" << false << QStringList{};
+}
+
+void tst_Lumeth::startUp() {
+    QFETCH(bool, loginEnabled);
+    QFETCH(StoredItems, stored);
+    QFETCH(QString, firstScreen);
+    QFETCH(bool, signInStarted);
+    QFETCH(QStringList, reads);
+
+    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored);
+    ShellConfiguration* config = configuration.get();
+    ShellFixture shell(std::move(configuration));
+    QCOMPARE(shell.app->currentView(), nullptr);
+
+    // What the student sees at the moment the first screen arrives.
+    bool loadingAtFirstScreen = false;
+    int switches = 0;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("record"), [&](Event&) {
+                                    if (switches++ == 0)
+                                        loadingAtFirstScreen = shell.app->pravikModel()->loading();
+                                });
+    shell.start();
+
+    QCOMPARE(shell.current(), firstScreen);
+    QCOMPARE(switches, 1);
+    QCOMPARE(loadingAtFirstScreen, signInStarted);
+    QVERIFY(config->store);
+    // The store is read at most once an item at start, and only for the credentials.
+    const QStringList made = config->store->reads;
+    for (const QString& item : made)
+        QVERIFY2(reads.contains(item), qPrintable(item));
+    QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
+    if (signInStarted)
+        QCOMPARE(made, reads);
+
+    const PravikConfigPtr settings = shell.app->pravikModel()->pravikConfig();
+    QVERIFY(settings);
+    QCOMPARE(settings->numQuestions(), 50.0);
+    QCOMPARE(settings->difficulty(), QStringLiteral("difficultyMedium"));
+    QVERIFY(!settings->selectedSubjects());
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("record"));
+}
+
+void tst_Lumeth::firstRenderShowsTheFirstScreenAgain() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    int switches = 0;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("count"), [&](Event&) { ++switches; });
+    shell.start();
+    PravikView* first = shell.app->currentView();
+    QVERIFY(first);
+    QCOMPARE(switches, 1);
+
+    shell.app->show();
+    QTRY_COMPARE(switches, 2);
+    QCOMPARE(shell.app->currentView(), first);
+    QCOMPARE(TestScreen::constructed.value("login"), 1);
+    QCOMPARE(TestScreen::wired.value("login"), 1);
+    // Nothing more follows the first render.
+    QCoreApplication::processEvents();
+    QCOMPARE(switches, 2);
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("count"));
+}
+
+void tst_Lumeth::storedSignInMovesOnToTheSetUpScreen() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(
+        m_service.baseUrl(), true, StoredItems{{"user", kDemoUser}, {"password", kDemoPassword}}));
+    shell.start();
+    QCOMPARE(shell.current(), QStringLiteral("login"));
+    QVERIFY(shell.app->questionLoadingBI()->isVisibleTo(shell.app.get()));
+    QTRY_COMPARE(shell.current(), QStringLiteral("config"));
+    QVERIFY(!shell.app->pravikModel()->loading());
+    QVERIFY(!shell.app->questionLoadingBI()->isVisibleTo(shell.app.get()));
+    QVERIFY(shell.app->pravikModel()->user());
+}
+
+void tst_Lumeth::clockPausesWhileInactive() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    PravikModel& model = *shell.app->pravikModel();
+    model.timer()->start();
+    tick(model, 207);
+    QCOMPARE(model.timeValue(), QStringLiteral("03:27"));
+
+    shell.stage->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(!model.timer()->isRunning());
+    QCOMPARE(model.timeValue(), QStringLiteral("03:27"));
+    // A second notice of the same state changes nothing.
+    shell.stage->applicationStateChanged(Qt::ApplicationSuspended);
+    QVERIFY(!model.timer()->isRunning());
+
+    shell.stage->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(model.timer()->isRunning());
+    tick(model);
+    QCOMPARE(model.timeValue(), QStringLiteral("03:28"));
+}
+
+void tst_Lumeth::stoppedClockStaysStopped() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    PravikModel& model = *shell.app->pravikModel();
+    QVERIFY(!model.timer()->isRunning());
+    shell.stage->applicationStateChanged(Qt::ApplicationInactive);
+    shell.stage->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(!model.timer()->isRunning());
+}
+
+// What is open when the back key comes, on which screen, and what must follow.
+enum class Open { Nothing, Confirmation, ErrorAlert, Menu };
+
+void tst_Lumeth::backKey_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<QString>("screenAfter");
+    QTest::addColumn<int>("confirmationsAfter");
+    QTest::addColumn<int>("errorAlertsAfter");
+    QTest::addColumn<int>("platformDefaults");
+
+    QTest::newRow("login: left to the platform") << "login" << Open::Nothing << "login" << 0 << 0 << 1;
+    QTest::newRow("set-up: signs out") << "config" << Open::Nothing << "login" << 0 << 0 << 0;
+    QTest::newRow("question: asks to leave") << "question" << Open::Nothing << "question" << 1 << 0 << 0;
+    QTest::newRow("summary: asks to leave") << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
+    QTest::newRow("list: asks to leave") << "resultDetail" << Open::Nothing << "resultDetail" << 1 << 0 << 0;
+    QTest::newRow("revision: asks to leave")
+        << "questionRevision" << Open::Nothing << "questionRevision" << 1 << 0 << 0;
+    QTest::newRow("confirmation open: it says No, a new one asks")
+        << "question" << Open::Confirmation << "question" << 1 << 0 << 0;
+    QTest::newRow("error alert open off home: confirmation above it")
+        << "question" << Open::ErrorAlert << "question" << 1 << 1 << 0;
+    QTest::newRow("error alert open on set-up: signs out, alert stays")
+        << "config" << Open::ErrorAlert << "login" << 0 << 1 << 0;
+    QTest::newRow("menu open on set-up: signs out, menu closes")
+        << "config" << Open::Menu << "login" << 0 << 0 << 0;
+}
+
+void tst_Lumeth::backKey() {
+    QFETCH(QString, screen);
+    QFETCH(Open, open);
+    QFETCH(QString, screenAfter);
+    QFETCH(int, confirmationsAfter);
+    QFETCH(int, errorAlertsAfter);
+    QFETCH(int, platformDefaults);
+
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    shell.app->show();
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    bus(NavigationMessage({QStringLiteral("vm"), screen}));
+    QCOMPARE(shell.current(), screen);
+
+    QPointer<FinishAlert> firstConfirmation;
+    switch (open) {
+    case Open::Nothing:
+        break;
+    case Open::Confirmation:
+        shell.app->goHomeHandler();
+        QCOMPARE(shell.open<FinishAlert>().size(), 1);
+        firstConfirmation = shell.open<FinishAlert>().first();
+        break;
+    case Open::ErrorAlert:
+        bus(ErrorMessage());
+        QCOMPARE(shell.open<ErrorAlert>().size(), 1);
+        break;
+    case Open::Menu:
+        QTest::mouseClick(shell.app->header()->optionBtn(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(shell.app->header()->menuCallout()->isOpen());
+        break;
+    }
+
+    QTest::keyClick(shell.app.get(), Qt::Key_Escape);
+
+    QCOMPARE(shell.current(), screenAfter);
+    QCOMPARE(shell.backDefaults, platformDefaults);
+    QTRY_COMPARE(shell.open<FinishAlert>().size(), confirmationsAfter);
+    QCOMPARE(shell.open<ErrorAlert>().size(), errorAlertsAfter);
+    if (firstConfirmation)
+        QVERIFY(!shell.open<FinishAlert>().contains(firstConfirmation.data()));
+    if (open == Open::Menu)
+        QTRY_VERIFY(!shell.app->header()->menuCallout()->isOpen());
+    if (confirmationsAfter == 1 && open == Open::ErrorAlert) {
+        const QList<QWidget*> stack = PopUpManager::popUps(shell.app.get());
+        QVERIFY(qobject_cast<FinishAlert*>(stack.last()));
+    }
+
+    // The confirmation's answer: "No" stays, "Yes" goes to the set-up screen with the clock running.
+    if (confirmationsAfter == 1) {
+        shell.app->pravikModel()->timer()->start();
+        shell.open<FinishAlert>().first()->close(true, FinishAlert::NO);
+        QCOMPARE(shell.current(), screen);
+        QTest::keyClick(shell.app.get(), Qt::Key_Escape);
+        QTRY_COMPARE(shell.open<FinishAlert>().size(), 1);
+        shell.open<FinishAlert>().first()->close(true, FinishAlert::YES);
+        QCOMPARE(shell.current(), QStringLiteral("config"));
+        QVERIFY(shell.app->pravikModel()->timer()->isRunning());
+    }
+}
+
+void tst_Lumeth::backKeyBeforeTheFirstScreenIsLeftToThePlatform() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    // No login screen to show: the app stands without a current screen.
+    shell.app->vm()->setScreenFactory(QStringLiteral("login"), {});
+    QTest::ignoreMessage(QtWarningMsg, "ViewManager: no screen called 'login'");
+    shell.start();
+    QCOMPARE(shell.app->currentView(), nullptr);
+    QTest::keyClick(shell.app.get(), Qt::Key_Escape);
+    QCOMPARE(shell.backDefaults, 1);
+    QVERIFY(shell.open<FinishAlert>().isEmpty());
+}
+
+void tst_Lumeth::shellFollowsTheCurrentScreen() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    Header* header = shell.app->header();
+    ActionBar* bar = shell.app->actionBar();
+    QVERIFY(header->isHidden());
+    QVERIFY(bar->isHidden());
+
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    int switches = 0;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("count"), [&](Event&) { ++switches; });
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    PravikView* question = shell.app->currentView();
+    QCOMPARE(switches, 1);
+    // The path on show again changes nothing.
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    QCOMPARE(switches, 1);
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("count"));
+    QVERIFY(!header->isHidden());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(header->title(), QStringLiteral("question"));
+    QVERIFY(header->showTime());
+    QVERIFY(!header->home());
+    QCOMPARE(bar->buttonGroupContent(), question->actionBarContent());
+
+    // The screen's own changes reach the header while it is current, and only then.
+    question->setSubtitle(QStringLiteral("3 of 50"));
+    QCOMPARE(header->subtitle(), QStringLiteral("3 of 50"));
+    bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    QVERIFY(header->home());
+    QVERIFY(!header->showTime());
+    question->setTitle(QStringLiteral("stale"));
+    QCOMPARE(header->title(), QStringLiteral("config"));
+    // The screen left is out of the display, still held by its slot.
+    QCOMPARE(shell.app->vm()->screen(QStringLiteral("question")), question);
+    QVERIFY(!shell.app->isAncestorOf(question));
+
+    shell.app->pravikModel()->setTimeValue(QStringLiteral("01:05"));
+    QCOMPARE(header->timeValue(), QStringLiteral("01:05"));
+
+    // Back within the same frame: still wired as it was.
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    QCOMPARE(shell.app->currentView(), question);
+    QCOMPARE(TestScreen::wired.value("question"), 1);
+
+    // A visit after the screen was unwired (the next frame) wires it again and makes nothing anew.
+    bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    QCoreApplication::processEvents();
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    QCOMPARE(shell.app->currentView(), question);
+    QCOMPARE(TestScreen::constructed.value("question"), 1);
+    QCOMPARE(TestScreen::wired.value("question"), 2);
+}
+
+void tst_Lumeth::headerEvents() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+
+    Event goHome(QString::fromLatin1(Header::GO_HOME));
+    shell.app->header()->dispatchEvent(goHome);
+    QCOMPARE(shell.open<FinishAlert>().size(), 1);
+    shell.open<FinishAlert>().first()->close(true, FinishAlert::YES);
+    QCOMPARE(shell.current(), QStringLiteral("config"));
+
+    Event logOut(QString::fromLatin1(Header::LOG_OUT));
+    shell.app->header()->dispatchEvent(logOut);
+    QCOMPARE(shell.current(), QStringLiteral("login"));
+}
+
+void tst_Lumeth::errorMessagesStackAlerts() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    bus(ErrorMessage());
+    bus(ErrorMessage(Constants::ALERT_INFO, QStringLiteral("Service says hello")));
+    const QList<ErrorAlert*> alerts = shell.open<ErrorAlert>();
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(PopUpManager::popUps(shell.app.get()).last(), alerts.last());
+    for (ErrorAlert* alert : alerts)
+        QVERIFY(PopUpManager::backdropOf(alert));
+    // Each closes by its own button; the first closed leaves the second.
+    QPointer<ErrorAlert> second = alerts.last();
+    alerts.first()->close();
+    QCOMPARE(shell.open<ErrorAlert>(), QList<ErrorAlert*>{second.data()});
+}
+
+void tst_Lumeth::overlayShowsExactlyWhileLoading() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    shell.app->show();
+    QWidget* overlay = shell.app->questionLoadingBI();
+    PravikModel& model = *shell.app->pravikModel();
+    QVERIFY(!overlay->isVisible());
+    model.setLoading(true);
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry(), shell.app->rect());
+    // It lies above everything and takes the taps meant for what is below.
+    QCOMPARE(shell.app->childAt(shell.app->rect().center()), overlay);
+    model.setLoading(false);
+    QVERIFY(!overlay->isVisible());
+}
+
+QTEST_MAIN(tst_Lumeth)
+#include "tst_Lumeth.moc"

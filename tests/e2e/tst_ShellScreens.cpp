@@ -1,0 +1,133 @@
+// Grabs of the shell as a student sees it, on one device per run (LUMETH_SCREEN_DEVICE, such as
+// "240:480x800" or "160:320x480"), into LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a
+// small old phone).
+#include "../app/ShellTestSupport.h"
+
+#include "messages/ErrorMessage.h"
+#include "messages/NavigationMessage.h"
+#include "model/PravikModel.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/ui/SkinnableButton.h"
+#include "utils/Constants.h"
+#include "utils/FixDeviceStyles.h"
+#include "view/components/FinishAlert.h"
+#include "platform/ui/StyledLabel.h"
+#include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace lumeth;
+using namespace lumeth::testing;
+
+namespace {
+
+// A screen of the shell with buttons like those that the question screen puts on the action bar.
+class ButtonsScreen final : public PravikView {
+public:
+    ButtonsScreen() {
+        setTitle(QStringLiteral("Question 3 of 50"));
+        setSubtitle(QStringLiteral("Biology, medium"));
+        setShowTime(true);
+        for (const auto& [style, text] : {std::pair{"prevBtn", "Previous"}, std::pair{"middleBtn", "Finish"},
+                                          std::pair{"nextBtn", "Next"}}) {
+            auto* button = new SkinnableButton(QString::fromLatin1(style), this);
+            button->setLabel(QString::fromLatin1(text));
+            m_buttons << button;
+        }
+    }
+    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return m_buttons; }
+
+private:
+    QList<QWidget*> m_buttons;
+};
+
+} // namespace
+
+class tst_ShellScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shell();
+
+private:
+    void save(const QString& name);
+
+    std::unique_ptr<ShellFixture> m_shell;
+    QString m_folder;
+};
+
+void tst_ShellScreens::initTestCase() {
+    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
+    QVERIFY2(match.hasMatch(), qPrintable(device));
+    const int densityClass = match.captured(1).toInt();
+    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+    DeviceInfo::setDensityOverride(densityClass);
+    DeviceInfo::setApplicationSizeOverride(size);
+    const QString className =
+        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
+    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    QVERIFY(QDir().mkpath(m_folder));
+
+    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(QString()), size);
+    m_shell->app->vm()->setScreenFactory(QStringLiteral("question"), [] { return new ButtonsScreen(); });
+    m_shell->start();
+    m_shell->app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell->app.get()));
+}
+
+void tst_ShellScreens::save(const QString& name) {
+    QCoreApplication::processEvents();
+    m_shell->app->validateNow();
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+}
+
+void tst_ShellScreens::shell() {
+    Lumeth& app = *m_shell->app;
+    const Dispatcher bus = app.container()->dispatcher();
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    app.pravikModel()->setTimeValue(QStringLiteral("03:27"));
+    save(QStringLiteral("shell"));
+    QVERIFY(app.header()->isVisible());
+    QVERIFY(app.header()->clockLabel()->isVisible());
+
+    app.pravikModel()->setTimeValue(QStringLiteral("01:03:27"));
+    save(QStringLiteral("shell-clock-hours"));
+
+    QTest::mouseClick(app.header()->optionBtn(), Qt::LeftButton);
+    QTRY_VERIFY(app.header()->menuCallout()->isOpen());
+    QTest::qWait(400); // the opening fade
+    save(QStringLiteral("shell-menu"));
+    // A tap outside closes the menu (the back key would also ask to leave the exam).
+    QTest::mouseClick(app.vm(), Qt::LeftButton, {}, app.vm()->rect().center());
+    QTRY_VERIFY(app.header()->menuCallout()->isHidden());
+    QVERIFY(PopUpManager::popUps(&app).isEmpty());
+
+    app.pravikModel()->setLoading(true);
+    save(QStringLiteral("shell-loading"));
+    app.pravikModel()->setLoading(false);
+
+    bus(ErrorMessage());
+    save(QStringLiteral("alert-generic"));
+    bus(ErrorMessage(Constants::ALERT_INFO,
+                     QStringLiteral("The question service is closed for maintenance until 6 a.m.")));
+    save(QStringLiteral("alert-info-stacked"));
+    for (QWidget* popUp : PopUpManager::popUps(&app))
+        static_cast<PopUpContainer*>(popUp)->close();
+
+    app.goHomeHandler();
+    save(QStringLiteral("confirmation-lose-exam"));
+    m_shell->open<FinishAlert>().first()->close(true, FinishAlert::NO);
+
+    bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    save(QStringLiteral("shell-home"));
+}
+
+QTEST_MAIN(tst_ShellScreens)
+#include "tst_ShellScreens.moc"
