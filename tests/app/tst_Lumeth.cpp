@@ -48,6 +48,8 @@ private slots:
     void startUp();
     void firstRenderShowsTheFirstScreenAgain();
     void storedSignInMovesOnToTheSetUpScreen();
+    void slowStoreAtStart_data();
+    void slowStoreAtStart();
 
     void clockPausesWhileInactive();
     void stoppedClockStaysStopped();
@@ -164,6 +166,58 @@ void tst_Lumeth::storedSignInMovesOnToTheSetUpScreen() {
     QVERIFY(!shell.app->pravikModel()->loading());
     QVERIFY(!shell.app->questionLoadingBI()->isVisibleTo(shell.app.get()));
     QVERIFY(shell.app->pravikModel()->user());
+}
+
+void tst_Lumeth::slowStoreAtStart_data() {
+    QTest::addColumn<StoredItems>("stored");
+    QTest::addColumn<QString>("settledScreen");
+    QTest::addColumn<bool>("signIn");
+    QTest::newRow("nothing stored: the login screen")
+        << StoredItems{} << "login" << false;
+    QTest::newRow("credentials: one sign-in, then the set-up screen")
+        << StoredItems{{"user", kDemoUser}, {"password", kDemoPassword}} << "config" << true;
+}
+
+// The window is already painting when the store keeps the start waiting in a nested event loop:
+// the passes, paints and timers that run meanwhile lose nothing and do nothing twice.
+void tst_Lumeth::slowStoreAtStart() {
+    QFETCH(StoredItems, stored);
+    QFETCH(QString, settledScreen);
+    QFETCH(bool, signIn);
+
+    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored);
+    configuration->storeWaitMs = 150;
+    ShellFixture shell(std::move(configuration));
+    QStringList shown;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("record"), [&](Event&) { shown << shell.current(); });
+    shell.app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    int signIns = 0;
+    QObject guard;
+    shell.start();
+    QObject::connect(shell.app->pravikModel(), &PravikModel::loadingChanged, &guard, [&] {
+        if (shell.app->pravikModel()->loading())
+            ++signIns;
+    });
+    QCOMPARE(shell.current(), QStringLiteral("login"));
+    QCOMPARE(shell.app->pravikModel()->loading(), signIn);
+    QTRY_COMPARE(shell.current(), settledScreen);
+    QTRY_VERIFY(!shell.app->pravikModel()->loading());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(TestScreen::constructed.value("login"), 1);
+    QCOMPARE(TestScreen::wired.value("login"), 1);
+    // No second sign-in followed the one under way at the first screen.
+    QCOMPARE(signIns, 0);
+    // The first screen, its second announcement at the host's first rendering, and the next screen.
+    QStringList expected{QStringLiteral("login"), QStringLiteral("login")};
+    if (settledScreen != expected.last())
+        expected << settledScreen;
+    QCOMPARE(shown, expected);
+    QVERIFY(PopUpManager::popUps(shell.app.get()).isEmpty());
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("record"));
 }
 
 void tst_Lumeth::clockPausesWhileInactive() {
