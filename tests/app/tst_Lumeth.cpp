@@ -10,7 +10,10 @@
 #include "view/components/ActionBar.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
 #include "view/components/LoadingOverlay.h"
 
 #include <QTest>

@@ -11,7 +11,9 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
 
 #include <QDir>
 #include <QRegularExpression>

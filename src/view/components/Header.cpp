@@ -29,6 +29,10 @@ Header::Header(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+MenuPopOver* Header::menuCallout() const {
+    return m_menuCallout;
+}
+
 Header::~Header() {
     // The menu stands on the window once opened; it goes with the header, unless the window took
     // it along already.

@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] KorvStickButton* homeBtn() const { return m_homeBtn; }
     [[nodiscard]] SkinnableButton* optionBtn() const { return m_optionBtn; }
-    [[nodiscard]] MenuPopOver* menuCallout() const { return m_menuCallout; }
+    [[nodiscard]] MenuPopOver* menuCallout() const;
     [[nodiscard]] StyledLabel* titleLabel() const { return m_titleLabel; }
     [[nodiscard]] StyledLabel* subtitleLabel() const { return m_subtitleLabel; }
     [[nodiscard]] StyledLabel* clockLabel() const { return m_clockLabel; }
