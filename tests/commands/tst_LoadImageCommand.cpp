@@ -248,7 +248,10 @@ void tst_LoadImageCommand::secondPictureReusesTheViewer() {
     QCOMPARE(harness.shell.alerts.size(), 0);
 }
 
-// A picture asked for while another is on its way: only the newest one is shown, once.
+// A picture asked for while another is on its way: only the newest one is shown, once. The
+// abandoned request may never reach the service; had it not been abandoned, its answer (asked for
+// first, served at once) would come before the newer one's. A third picture after that shows that
+// nothing of the first arrived late.
 void tst_LoadImageCommand::newRequestAbandonsThePendingOne() {
     TestServer server;
     server.answer = pictureAnswer;
@@ -258,11 +261,15 @@ void tst_LoadImageCommand::newRequestAbandonsThePendingOne() {
     harness.send(LoadImageMessage(QStringLiteral("first")));
     harness.send(LoadImageMessage(QStringLiteral("wide")));
     QTRY_VERIFY(harness.settled());
-    // Let whatever the first request might still bring arrive.
-    QTRY_COMPARE(server.requests.size(), 2);
-    QTest::qWait(50);
     QCOMPARE(log.calls, (QStringList{"bitmap", "size", "open"}));
     QCOMPARE(log.bitmaps.first().width(), 300);
+    QVERIFY(!harness.model()->loading());
+
+    harness.send(LoadImageMessage(QStringLiteral("third")));
+    QTRY_COMPARE(log.calls.size(), 6);
+    QCOMPARE(log.bitmaps.size(), 2);
+    QCOMPARE(log.bitmaps.last().width(), 200);
+    QCOMPARE(log.made, 1);
     QCOMPARE(harness.shell.alerts.size(), 0);
     QVERIFY(!harness.model()->loading());
 }
