@@ -128,7 +128,7 @@ void QuestionRevisionView::bindModel(PravikModel* model) {
 
 void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    QScroller::scroller(m_contentVG->viewport())->stop();
+    m_scroller->stop();
     m_contentVG->verticalScrollBar()->setValue(0);
     if (_questionData == questionData)
         return;
@@ -207,16 +207,16 @@ QWidget* QuestionRevisionView::application() const {
     return window();
 }
 
-// Every row made anew: the data goes first and the factory is set again while the list is empty,
-// so that no row is made for, or kept from, the options shown before.
+// Every row made anew, so that no row keeps the colours of a choice shown before: the factory set
+// again remakes the rows, and the data set to none drops them before the options come back.
 void QuestionRevisionView::rebuildOptionsList() {
     PravikModel* model = pravikModel();
     if (!m_optionsList || !model || !model->questionData())
         return;
     ++m_rebuilds;
-    m_optionsList->setDataProvider<OptionPtr>(nullptr);
     m_optionsList->setItemRendererFactory({});
     m_optionsList->setItemRendererFactory(m_rowFactory);
+    m_optionsList->setDataProvider<OptionPtr>(nullptr);
     m_optionsList->setDataProvider(m_options);
     const QuestionPtr revised = model->questionData()->question();
     const double correct = revised ? revised->correct() : std::nan("");
@@ -259,6 +259,8 @@ void QuestionRevisionView::createChildren() {
     m_contentVG->setFocusPolicy(Qt::NoFocus);
     m_contentVG->viewport()->setAutoFillBackground(false);
     m_contentVG->setAttribute(Qt::WA_TranslucentBackground);
+    // Made before the filter goes on: making it sends the viewport events of its own.
+    m_scroller = QScroller::scroller(m_contentVG->viewport());
     m_contentVG->viewport()->installEventFilter(this);
 
     m_column = new QWidget;
@@ -397,12 +399,11 @@ bool QuestionRevisionView::eventFilter(QObject* watched, QEvent* event) {
             invalidateDisplayList();
         return false;
     }
-    if (m_contentVG && watched == m_contentVG->viewport()) {
+    if (m_scroller && watched == m_contentVG->viewport()) {
         // Kinetic scrolling by drag, over the options too (the list takes no input of its own);
         // the taps go on to what they hit.
-        QScroller* scroller = QScroller::scroller(m_contentVG->viewport());
         const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
-            scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
+            m_scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
                                   mouse->timestamp());
         };
         switch (event->type()) {

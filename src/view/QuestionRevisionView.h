@@ -12,6 +12,7 @@
 #include <functional>
 
 class QScrollArea;
+class QScroller;
 
 namespace lumeth {
 
@@ -111,6 +112,7 @@ private:
     int m_rebuilds = 0;
 
     QScrollArea* m_contentVG = nullptr;
+    QPointer<QScroller> m_scroller;
     QWidget* m_column = nullptr;
     BorderImage* m_questionBackground = nullptr;
     StyledLabel* m_numberLb = nullptr;
