@@ -36,7 +36,8 @@ int iconSide() {
 
 PopUpFrame::PopUpFrame(PopUpContainer* dialog, const DensityBitmapSource& icon, const QString& title,
                        const QString& closeLabel, QWidget* body)
-    : m_dialog(dialog) {
+    : m_dialog(dialog)
+    , m_body(body) {
     const StyleClient content(QStringLiteral("popUpContentGroup"));
     if (const std::optional<QColor> colour = content.color(QStringLiteral("backgroundColor"))) {
         QPalette palette = dialog->palette();
@@ -76,6 +77,10 @@ PopUpFrame::PopUpFrame(PopUpContainer* dialog, const DensityBitmapSource& icon, 
 
 void PopUpFrame::arrange() {
     m_dialog->layout()->setGeometry(m_dialog->rect());
+    // A hidden body gets its resize event only when it shows: its own layout is run here, so that
+    // what stands in it has its size now.
+    if (QLayout* inner = m_body->layout())
+        inner->setGeometry(m_body->rect());
 }
 
 quint32 PopUpFrame::readHeaderColor() {

@@ -40,6 +40,7 @@ public:
 
 private:
     PopUpContainer* m_dialog;
+    QWidget* m_body;
     CalloutCanvas* m_headerGroup;
     BitmapImage* m_icon;
     StyledLabel* m_titleLabel;
