@@ -8,6 +8,7 @@
 namespace lumeth {
 
 class BitmapImage;
+class BorderImage;
 class ISpecificConstants;
 class KorvStickButton;
 class MenuPopOver;
@@ -92,7 +93,7 @@ private:
     StyledLabel* m_subtitleLabel = nullptr;
     StyledLabel* m_subtitleShadow = nullptr;
     SkinnableButton* m_optionBtn = nullptr;
-    BitmapImage* m_clockBackground = nullptr;
+    BorderImage* m_clockBackground = nullptr;
     StyledLabel* m_clockLabel = nullptr;
     QPointer<MenuPopOver> m_menuCallout;
     double m_clockFontSize = 0;
