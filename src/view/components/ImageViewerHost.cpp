@@ -47,6 +47,10 @@ QSize ImageViewerHost::applicationSize() const {
     return m_application ? m_application->size() : QSize();
 }
 
+ImagePopUpContainer* ImageViewerHost::viewer() const {
+    return m_viewer;
+}
+
 std::unique_ptr<IImageViewer> ImageViewerHost::createImageViewer() {
     auto* popUp = new ImagePopUpContainer();
     m_viewer = popUp;

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::unique_ptr<IImageViewer> createImageViewer() override;
 
     // The viewer of the last createImageViewer(), while it lives.
-    [[nodiscard]] ImagePopUpContainer* viewer() const { return m_viewer; }
+    [[nodiscard]] ImagePopUpContainer* viewer() const;
 
 private:
     QPointer<QWidget> m_application;
