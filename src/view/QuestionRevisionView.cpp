@@ -81,7 +81,7 @@ QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionRevisionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current.
+    // current and puts them on its bar, shown (a button hidden here would stay hidden there).
     m_backBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
     m_backBtn->setObjectName(QStringLiteral("backBtn"));
     m_backBtn->setLabel(text(kBack));
@@ -89,8 +89,6 @@ QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     m_commentBtn->setObjectName(QStringLiteral("commentBtn"));
     m_commentBtn->setLabel(text(kComment));
     actionBarArray = {m_backBtn, m_commentBtn};
-    for (QWidget* button : std::as_const(actionBarArray))
-        button->hide();
     connect(m_backBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::backBtn_clickHandler);
     connect(m_commentBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::commentBtn_clickHandler);
 
@@ -258,14 +256,13 @@ void QuestionRevisionView::createChildren() {
     m_contentVG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentVG->setFocusPolicy(Qt::NoFocus);
     m_contentVG->viewport()->setAutoFillBackground(false);
-    m_contentVG->setAttribute(Qt::WA_TranslucentBackground);
     // Made before the filter goes on: making it sends the viewport events of its own.
     m_scroller = QScroller::scroller(m_contentVG->viewport());
     m_contentVG->viewport()->installEventFilter(this);
 
     m_column = new QWidget;
     m_column->setObjectName(QStringLiteral("column"));
-    m_column->setAttribute(Qt::WA_TranslucentBackground);
+    m_column->setAutoFillBackground(false);
     m_contentVG->setWidget(m_column);
     m_column->installEventFilter(this);
 
