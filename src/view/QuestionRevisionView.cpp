@@ -359,17 +359,19 @@ void QuestionRevisionView::layoutColumn(int width) {
                                                             ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
     m_questionBackground->setGeometry(padding, 0, content, blockHeight);
 
-    // The header line: the question's number, its exam session and its subject, each cut where
-    // the next begins.
+    // The header line: the question's number, its exam session and its subject, each at its
+    // column or, where the text before it is longer, after that text; the subject is cut to what
+    // is left of the card.
     const int headerY = px(LayoutUtils::getQuestionHeaderTxtY());
     const int inset = cardInset();
-    const int sessionX = px(LayoutUtils::getQuestionExamSessionLbX());
-    const int subjectX = px(LayoutUtils::getQuestionSubjectLbX());
-    m_numberLb->setGeometry(padding + inset, headerY, std::max(sessionX - inset, 0), m_numberLb->sizeHint().height());
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, std::max(subjectX - sessionX, 0),
-                                 m_examSessionLb->sizeHint().height());
-    const int subjectWidth =
-        std::min(m_questionSubjectLb->maximumWidth(), std::max(content - subjectX - inset, 0));
+    const int gap = scaled(10);
+    const int numberWidth = m_numberLb->text().isEmpty() ? 0 : m_numberLb->sizeHint().width();
+    m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
+    const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
+    const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
+    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth, m_examSessionLb->sizeHint().height());
+    const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
+    const int subjectWidth = std::min(m_questionSubjectLb->maximumWidth(), std::max(content - subjectX - inset, 0));
     setElided(m_questionSubjectLb, m_subject, subjectWidth);
     m_questionSubjectLb->setGeometry(padding + subjectX, headerY, subjectWidth,
                                      m_questionSubjectLb->sizeHint().height());

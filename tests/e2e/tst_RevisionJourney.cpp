@@ -33,6 +33,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -175,6 +177,12 @@ void tst_RevisionJourney::pinch(QWidget* image, int from, int to) {
     QWidget* window = m_shell->app.get();
     static QPointingDevice* screen = QTest::createTouchDevice();
     const QPoint centre = image->mapTo(window, image->rect().center());
+    // Touches count only on the screen: a window taller than the test screen is moved up to
+    // bring the picture onto it.
+    const QPoint home = window->pos();
+    const int screenMiddle = window->screen()->geometry().center().y();
+    window->move(home.x(), std::min(home.y(), screenMiddle - centre.y()));
+    const auto restore = qScopeGuard([&] { window->move(home); });
     const auto at = [&](int spread, int finger) { return centre + QPoint(finger ? spread : -spread, 0); };
     QTest::touchEvent(window, screen).press(0, at(from, 0), window).press(1, at(from, 1), window);
     for (int step = 1; step <= 6; ++step) {
