@@ -81,6 +81,7 @@ private slots:
     void noComment();
     void backKeyClosesAndTheNextOpeningStartsAtTheTop();
     void closeButtonCloses();
+    void closedOtherwiseLeavesTheKeyAlone();
     void newCommentWhileOpenLaysOutAgain();
     void field();
     void headerBand();
@@ -199,6 +200,20 @@ void tst_CommentPopUpContainer::closeButtonCloses() {
     QVERIFY(!popUp.popUp.isOpen());
     QVERIFY(!PopUpManager::isPopUp(&popUp.popUp));
     pressBack(popUp.stage.root.get());
+    QCOMPARE(popUp.backDefaults, 1);
+}
+
+// Closed by its container's close() rather than back(): the back key is the app's again.
+void tst_CommentPopUpContainer::closedOtherwiseLeavesTheKeyAlone() {
+    Comment popUp(240, {480, 800});
+    popUp.open(kComment, {466, 776});
+    popUp.popUp.close();
+    QVERIFY(!popUp.popUp.isOpen());
+    pressBack(popUp.stage.root.get());
+    QCOMPARE(popUp.backDefaults, 1);
+    popUp.open(kComment, {466, 776});
+    pressBack(popUp.stage.root.get());
+    QVERIFY(!popUp.popUp.isOpen());
     QCOMPARE(popUp.backDefaults, 1);
 }
 

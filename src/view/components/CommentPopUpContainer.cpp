@@ -165,7 +165,8 @@ void CommentPopUpContainer::addedToStageHandler(Event& event) {
 }
 
 void CommentPopUpContainer::onKey(KeyboardEvent& event) {
-    if (!event.isBackKey())
+    // Closed other than through back(), it still listens until then, and leaves the key alone.
+    if (!event.isBackKey() || !isOpen())
         return;
     event.preventDefault();
     back();
