@@ -21,9 +21,13 @@ namespace lumeth {
 
 namespace {
 
-// Room above and below the comment inside the scrolling area.
+// Room above and below the comment inside the scrolling area, and beside the scrolling area (the
+// text stands a further 5 pixels in from its edges).
 int bodyPadding() {
     return LayoutUtils::ofDensityClass(8, 12, 16, 24);
+}
+int bodySidePadding() {
+    return LayoutUtils::ofDensityClass(4, 6, 8, 12);
 }
 
 } // namespace
@@ -71,7 +75,7 @@ void CommentPopUpContainer::createChildren() {
 
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, bodyPadding(), 0, bodyPadding());
+    bodyLayout->setContentsMargins(bodySidePadding(), bodyPadding(), bodySidePadding(), bodyPadding());
     m_scroller = new QScrollArea(body);
     m_scroller->setObjectName(QStringLiteral("scroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
