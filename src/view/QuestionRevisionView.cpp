@@ -78,7 +78,8 @@ QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(QStringLiteral("questionRevision"));
     setTitle(text(kTitle));
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionRevisionView::addedToStageHandler);
+    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
+                     &QuestionRevisionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current and puts them on its bar, shown (a button hidden here would stay hidden there).
@@ -121,7 +122,8 @@ void QuestionRevisionView::bindModel(PravikModel* model) {
     m_modelBindings << follow(this, model, &PravikModel::questionDataChanged,
                               [this, model] { setQuestionData(model->questionData()); });
     // The subtitle names the slot's place in the exam.
-    m_modelBindings << connect(model, &PravikModel::questionsDataChanged, this, [this] { invalidateProperties(); });
+    m_modelBindings << connect(model, &PravikModel::questionsDataChanged, this,
+                               [this] { invalidateProperties(); });
 }
 
 void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) {
@@ -147,11 +149,12 @@ void QuestionRevisionView::followQuestion() {
     if (const QuestionPtr shown = question()) {
         Question* raw = shown.get();
         const auto texts = [this] { invalidateProperties(); };
-        for (auto changed : {&Question::statementChanged, &Question::examSessionChanged, &Question::subjectChanged,
-                             &Question::commentChanged, &Question::imageChanged})
+        for (auto changed : {&Question::statementChanged, &Question::examSessionChanged,
+                             &Question::subjectChanged, &Question::commentChanged, &Question::imageChanged})
             m_slotBindings << connect(raw, changed, this, texts);
         m_slotBindings << connect(raw, &Question::numberChanged, this, texts);
-        m_slotBindings << connect(raw, &Question::optionsChanged, this, [this, raw] { setOptions(raw->options()); });
+        m_slotBindings << connect(raw, &Question::optionsChanged, this,
+                                  [this, raw] { setOptions(raw->options()); });
         m_slotBindings << connect(raw, &Question::correctChanged, this, [this] { rebuildOptionsList(); });
     }
     const QuestionPtr shown = question();
@@ -314,14 +317,17 @@ void QuestionRevisionView::commitProperties() {
 
     const QuestionDataListPtr exam = model ? model->questionsData() : nullptr;
     const qsizetype position = exam && _questionData ? exam->indexOf(_questionData) : -1;
-    setSubtitle(position < 0 ? QString()
-                             : text(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
+    setSubtitle(position < 0
+                    ? QString()
+                    : text(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
 
     m_statementTA->setText(shown ? shown->statement() : QString());
     m_subject = shown ? shown->subject() : QString();
-    m_numberLb->setText(shown && !std::isnan(shown->number()) ? text(kNumber, {QString::number(qint64(shown->number()))})
-                                                              : QString());
-    const QString session = shown ? shortenYear(shown->examSession(), shown->number(), shown->subject()) : QString();
+    m_numberLb->setText(shown && !std::isnan(shown->number())
+                            ? text(kNumber, {QString::number(qint64(shown->number()))})
+                            : QString());
+    const QString session =
+        shown ? shortenYear(shown->examSession(), shown->number(), shown->subject()) : QString();
     m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));
 
     m_imageBtn->setVisible(shown && !shown->image().isEmpty());
@@ -355,8 +361,9 @@ void QuestionRevisionView::layoutColumn(int width) {
     if (FixDeviceStyles::isOldSmartphone())
         m_questionBackground->setSource(ImageAssets::QUESTION_BKG_160_OLD);
     else
-        m_questionBackground->setSource(DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
-                                                            ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
+        m_questionBackground->setSource(
+            DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
+                                ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
     m_questionBackground->setGeometry(padding, 0, content, blockHeight);
 
     // The header line: the question's number, its exam session and its subject, each at its
@@ -369,9 +376,11 @@ void QuestionRevisionView::layoutColumn(int width) {
     m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
     const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
     const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth, m_examSessionLb->sizeHint().height());
+    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth,
+                                 m_examSessionLb->sizeHint().height());
     const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
-    const int subjectWidth = std::min(m_questionSubjectLb->maximumWidth(), std::max(content - subjectX - inset, 0));
+    const int subjectWidth =
+        std::min(m_questionSubjectLb->maximumWidth(), std::max(content - subjectX - inset, 0));
     setElided(m_questionSubjectLb, m_subject, subjectWidth);
     m_questionSubjectLb->setGeometry(padding + subjectX, headerY, subjectWidth,
                                      m_questionSubjectLb->sizeHint().height());
@@ -403,7 +412,7 @@ bool QuestionRevisionView::eventFilter(QObject* watched, QEvent* event) {
         // the taps go on to what they hit.
         const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
             m_scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
-                                  mouse->timestamp());
+                                    mouse->timestamp());
         };
         switch (event->type()) {
         case QEvent::MouseButtonPress: {

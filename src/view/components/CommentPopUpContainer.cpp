@@ -35,7 +35,8 @@ int bodySidePadding() {
 CommentPopUpContainer::CommentPopUpContainer(QWidget* parent)
     : PopUpContainer(parent) {
     setObjectName(QStringLiteral("CommentPopUpContainer"));
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &CommentPopUpContainer::addedToStageHandler);
+    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
+                     &CommentPopUpContainer::addedToStageHandler);
 }
 
 CommentPopUpContainer::~CommentPopUpContainer() {
@@ -118,7 +119,8 @@ void CommentPopUpContainer::commitProperties() {
     // decode() wants a text: a question without a comment says so instead.
     if (_comment.isEmpty()) {
         _commentTextField->setHtmlText(
-            ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.nocomment")).toHtmlEscaped());
+            ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.nocomment"))
+                .toHtmlEscaped());
     } else {
         _commentTextField->setHtmlText(HTMLEntityNames::decode(_comment));
     }
@@ -165,7 +167,8 @@ void CommentPopUpContainer::addedToStageHandler(Event& event) {
         m_keyStage->removeEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this,
                                         &CommentPopUpContainer::onKey);
     m_keyStage = onStage;
-    onStage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this, &CommentPopUpContainer::onKey);
+    onStage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this,
+                              &CommentPopUpContainer::onKey);
 }
 
 void CommentPopUpContainer::onKey(KeyboardEvent& event) {

@@ -11,8 +11,8 @@
 #include "view/components/PopUpFrame.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -97,7 +97,8 @@ void ViewerImage::paintEvent(QPaintEvent* event) {
 ImagePopUpContainer::ImagePopUpContainer(QWidget* parent)
     : PopUpContainer(parent) {
     setObjectName(QStringLiteral("ImagePopUpContainer"));
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &ImagePopUpContainer::addedToStageHandler);
+    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
+                     &ImagePopUpContainer::addedToStageHandler);
 }
 
 ImagePopUpContainer::~ImagePopUpContainer() = default;
@@ -155,8 +156,8 @@ void ImagePopUpContainer::createChildren() {
 
     m_frame = std::make_unique<PopUpFrame>(
         this,
-        DensityBitmapSource(ImageAssets::ICON_IMAGE_160, ImageAssets::ICON_IMAGE_240, ImageAssets::ICON_IMAGE_320,
-                            QString()),
+        DensityBitmapSource(ImageAssets::ICON_IMAGE_160, ImageAssets::ICON_IMAGE_240,
+                            ImageAssets::ICON_IMAGE_320, QString()),
         ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.title")),
         ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.close")), m_imageGroup);
     connect(m_frame->closeButton(), &SkinnableButton::clicked, this, [this] { close(); });

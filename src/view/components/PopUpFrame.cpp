@@ -90,7 +90,8 @@ quint32 PopUpFrame::readHeaderColor() {
 }
 
 void PopUpFrame::fillHeader(quint32 rgb) {
-    m_headerGroup->fillRect(QRectF(0, 0, m_headerGroup->width(), m_headerGroup->height()), QColor::fromRgb(rgb));
+    m_headerGroup->fillRect(QRectF(0, 0, m_headerGroup->width(), m_headerGroup->height()),
+                            QColor::fromRgb(rgb));
 }
 
 } // namespace lumeth

@@ -178,7 +178,8 @@ int OptionRevisionRenderer::heightForWidth(int width) const {
             m_responseTxt->setText(text);
         textHeight = m_responseTxt->heightForWidth(std::max(width - in.textX - in.right, 1));
     }
-    const int card = std::max(int(std::lround(LayoutUtils::getResponseItemHeight())), textHeight + 2 * in.padding);
+    const int card =
+        std::max(int(std::lround(LayoutUtils::getResponseItemHeight())), textHeight + 2 * in.padding);
     return card + in.gap;
 }
 
