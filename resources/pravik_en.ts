@@ -71,5 +71,53 @@
         <source>High</source>
         <translation>High</translation>
     </message>
+    <message id="revision.title">
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message id="revision.subtitle">
+        <source>Question {0} of {1}</source>
+        <translation>Question {0} of {1}</translation>
+    </message>
+    <message id="revision.number">
+        <source>No. {0}</source>
+        <translation>No. {0}</translation>
+    </message>
+    <message id="revision.session">
+        <source>Exam '{0}</source>
+        <translation>Exam '{0}</translation>
+    </message>
+    <message id="revision.image">
+        <source>See the picture</source>
+        <translation>See the picture</translation>
+    </message>
+    <message id="revision.back">
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message id="revision.comment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="commentpopup.title">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="commentpopup.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="commentpopup.nocomment">
+        <source>This question has no comment.</source>
+        <translation>This question has no comment.</translation>
+    </message>
+    <message id="imagepopup.title">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="imagepopup.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "korvframework/entity/NavigationView.h"
 #include "view/PravikView.h"
+#include "view/QuestionRevisionView.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@ const QStringList kScreenNames = {QStringLiteral("login"),         QStringLitera
 // The class behind each slot, made on the slot's first visit.
 QHash<QString, ViewManager::ScreenFactory> screenClasses() {
     return {
+        {QStringLiteral("questionRevision"), [] { return new QuestionRevisionView(); }},
     };
 }
 } // namespace
