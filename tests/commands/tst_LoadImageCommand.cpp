@@ -68,7 +68,11 @@ public:
         container.build();
         container.wire(shell);
         host->model = model();
-        container.get<HttpService>("questionsService")->setTransferTimeout(CommandHarness::kTimeoutMs);
+    }
+
+    // For a row whose service never answers: the picture request gives up soon.
+    void expectSilence() const {
+        container.get<HttpService>("questionsService")->setTransferTimeout(CommandHarness::kSilentServiceTimeoutMs);
     }
 
     [[nodiscard]] PravikModel* model() const { return container.get<PravikModel>(); }
@@ -154,7 +158,7 @@ void tst_LoadImageCommand::request() {
     QCOMPARE(QString::fromLatin1(seen.authorization), token);
 
     const ViewerLog& log = harness.host->log;
-    QCOMPARE(harness.shell.alerts.size(), 0);
+    QCOMPARE(harness.shell.alerts.items.size(), 0);
     QCOMPARE(log.made, 1);
     QCOMPARE(log.calls, (QStringList{"bitmap", "size", "open"}));
     QCOMPARE(log.bitmaps.first().size(), QSize(200, 100));
@@ -181,7 +185,7 @@ void tst_LoadImageCommand::picturesOfTheStandIn() {
         const qsizetype before = harness.host->log.bitmaps.size();
         harness.send(LoadImageMessage(name));
         QTRY_VERIFY(harness.host->log.bitmaps.size() > before || !harness.shell.alerts.isEmpty());
-        QCOMPARE(harness.shell.alerts.size(), 0);
+        QCOMPARE(harness.shell.alerts.items.size(), 0);
         QVERIFY(!harness.host->log.bitmaps.last().isNull());
     }
     QCOMPARE(harness.host->log.made, 1);
@@ -209,11 +213,13 @@ void tst_LoadImageCommand::failures() {
     const QString baseUrl = startPeer(switches, QByteArray(), unused, service);
     QVERIFY(!baseUrl.isEmpty());
     PictureHarness harness(baseUrl);
+    if (switches.contains(QStringLiteral("--delay")))
+        harness.expectSilence();
 
     harness.send(LoadImageMessage(image));
     QVERIFY(harness.model()->loading());
-    QTRY_VERIFY(harness.settled());
-    QCOMPARE(harness.shell.alerts, (QList<Shell::Alert>{{QString(), QString()}}));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.settled(), 10000);
+    QCOMPARE(harness.shell.alerts, (Shell::Alerts{{QString(), QString()}}));
     QVERIFY(!harness.model()->loading());
     QCOMPARE(harness.host->log.made, 0);
     QVERIFY(harness.host->log.calls.isEmpty());
@@ -223,7 +229,7 @@ void tst_LoadImageCommand::failures() {
         harness.send(LoadImageMessage(QStringLiteral("cell.png")));
         QTRY_VERIFY(!harness.host->log.calls.isEmpty());
         QCOMPARE(harness.host->log.calls, (QStringList{"bitmap", "size", "open"}));
-        QCOMPARE(harness.shell.alerts.size(), 1);
+        QCOMPARE(harness.shell.alerts.items.size(), 1);
     }
 }
 
@@ -245,7 +251,7 @@ void tst_LoadImageCommand::secondPictureReusesTheViewer() {
     QCOMPARE(log.calls, (QStringList{"bitmap", "size", "open", "bitmap", "size", "open"}));
     QCOMPARE(log.sizes, (QList<QSize>{{466, 776}, {306, 456}}));
     QVERIFY(log.bitmaps.at(0).cacheKey() != log.bitmaps.at(1).cacheKey());
-    QCOMPARE(harness.shell.alerts.size(), 0);
+    QCOMPARE(harness.shell.alerts.items.size(), 0);
 }
 
 // A picture asked for while another is on its way: only the newest one is shown, once. The
@@ -270,7 +276,7 @@ void tst_LoadImageCommand::newRequestAbandonsThePendingOne() {
     QCOMPARE(log.bitmaps.size(), 2);
     QCOMPARE(log.bitmaps.last().width(), 200);
     QCOMPARE(log.made, 1);
-    QCOMPARE(harness.shell.alerts.size(), 0);
+    QCOMPARE(harness.shell.alerts.items.size(), 0);
     QVERIFY(!harness.model()->loading());
 }
 
