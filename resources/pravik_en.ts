@@ -19,6 +19,18 @@
         <source>The user name or the password is not correct.</source>
         <translation>The user name or the password is not correct.</translation>
     </message>
+    <message id="erroralert.generic.line1">
+        <source>Something went wrong while talking to the service.</source>
+        <translation>Something went wrong while talking to the service.</translation>
+    </message>
+    <message id="erroralert.generic.line2">
+        <source>Please check your connection and try again.</source>
+        <translation>Please check your connection and try again.</translation>
+    </message>
+    <message id="erroralert.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="finishalert.loseexam">
         <source>If you leave now, the exam in progress will be lost. Do you want to leave?</source>
         <translation>If you leave now, the exam in progress will be lost. Do you want to leave?</translation>
@@ -26,6 +38,22 @@
     <message id="finishalert.questionsremaining">
         <source>{0} questions are still unanswered. Do you want to finish the exam?</source>
         <translation>{0} questions are still unanswered. Do you want to finish the exam?</translation>
+    </message>
+    <message id="finishalert.title">
+        <source>Please confirm</source>
+        <translation>Please confirm</translation>
+    </message>
+    <message id="finishalert.note">
+        <source>This cannot be undone.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message id="finishalert.yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="finishalert.no">
+        <source>No</source>
+        <translation>No</translation>
     </message>
     <message id="menu.logout">
         <source>Log out</source>

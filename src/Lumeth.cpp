@@ -226,7 +226,7 @@ void Lumeth::goHomeHandler() {
             alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
                                        QStringLiteral("loseExamClosed"));
             const auto* closed = dynamic_cast<PopUpEvent*>(&event);
-            if (self && closed && closed->data().toString() == QLatin1String(FinishAlert::YES))
+            if (self && closed && closed->data().toString() == FinishAlert::YES)
                 self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
         });
     alert->open(this, true);

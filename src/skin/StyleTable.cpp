@@ -40,6 +40,8 @@ const QColor kRowDown{0xC3D3EC};          // pressed light row: kHeaderBlue, pal
 const QColor kRowRule{0xE0E3E8};          // lines between light rows
 const QColor kRowRuleChosen{0xA7BCDD};    // lines of chosen light rows: kRowDown, deeper
 
+const QColor kModalBackdrop{0x10, 0x12, 0x16, 0x99}; // what lies below a modal dialog, dimmed: translucent
+
 const QString kTitleFont = QStringLiteral("Lato");
 const QString kTextFont = QStringLiteral("Open Sans");
 const QString kReadingFont = QStringLiteral("DejaVu Sans");
@@ -156,6 +158,7 @@ void declareSheet(StyleManager& sheet, int densityClass) {
                                                             {"color", kInk}});
 
     // Dialogs.
+    sheet.declare(QStringLiteral(".modalBackdrop"), {{"backgroundColor", kModalBackdrop}});
     sheet.declare(QStringLiteral(".vmodalHeaderGroup"), {{"backgroundColor", kHeaderBlue}});
     sheet.declare(QStringLiteral(".vmodalTitleTxt"), {{"fontFamily", kTitleFont},
                                                       {"fontWeight", QStringLiteral("bold")},

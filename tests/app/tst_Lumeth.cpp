@@ -270,11 +270,11 @@ void tst_Lumeth::backKey() {
     // The confirmation's answer: "No" stays, "Yes" goes to the set-up screen with the clock running.
     if (confirmationsAfter == 1) {
         shell.app->pravikModel()->timer()->start();
-        shell.open<FinishAlert>().first()->close(true, QString::fromLatin1(FinishAlert::NO));
+        shell.open<FinishAlert>().first()->close(true, FinishAlert::NO);
         QCOMPARE(shell.current(), screen);
         QTest::keyClick(shell.app.get(), Qt::Key_Escape);
         QTRY_COMPARE(shell.open<FinishAlert>().size(), 1);
-        shell.open<FinishAlert>().first()->close(true, QString::fromLatin1(FinishAlert::YES));
+        shell.open<FinishAlert>().first()->close(true, FinishAlert::YES);
         QCOMPARE(shell.current(), QStringLiteral("config"));
         QVERIFY(shell.app->pravikModel()->timer()->isRunning());
     }
@@ -350,7 +350,7 @@ void tst_Lumeth::headerEvents() {
     Event goHome(QString::fromLatin1(Header::GO_HOME));
     shell.app->header()->dispatchEvent(goHome);
     QCOMPARE(shell.open<FinishAlert>().size(), 1);
-    shell.open<FinishAlert>().first()->close(true, QString::fromLatin1(FinishAlert::YES));
+    shell.open<FinishAlert>().first()->close(true, FinishAlert::YES);
     QCOMPARE(shell.current(), QStringLiteral("config"));
 
     Event logOut(QString::fromLatin1(Header::LOG_OUT));

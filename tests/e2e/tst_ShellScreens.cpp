@@ -120,7 +120,7 @@ void tst_ShellScreens::shell() {
 
     app.goHomeHandler();
     save(QStringLiteral("confirmation-lose-exam"));
-    m_shell->open<FinishAlert>().first()->close(true, QString::fromLatin1(FinishAlert::NO));
+    m_shell->open<FinishAlert>().first()->close(true, FinishAlert::NO);
 
     bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
     save(QStringLiteral("shell-home"));

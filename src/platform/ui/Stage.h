@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QMouseEvent;
 
 namespace lumeth {
 
@@ -60,9 +64,14 @@ private:
 //  - Every key press in the window reaches the stage's KEY_DOWN listeners exactly once, in the order
 //    of their registration (however Qt propagates the event among widgets), before any widget sees
 //    it. For the back key the stage then runs its default action, unless a listener cancelled it:
-//    the window closes (the phone leaves the app). The back key is consumed by the stage.
-//  - Every tap in the window reaches the widget it hits first; then, in the same turn of the event
-//    loop once that delivery is done, the stage dispatches TapEvent::CLICK to its listeners.
+//    the window closes (the phone leaves the app). The back key (press and release) is consumed by
+//    the stage: no widget gets it.
+//  - Every tap (a press of the left button, or a touch that Qt turns into one, and its release) in
+//    the window reaches the widget it hits first; then, in the same turn of the event loop once that
+//    delivery is done, the stage dispatches TapEvent::CLICK to its listeners. The tap is posted to
+//    the stage when its release comes, before the widgets handle the release: it comes after that
+//    delivery and before whatever they post themselves (Qt has no hook at the end of an input
+//    event's propagation). Tests wait for it (QTRY_*).
 //  - A UIComponent that enters the root's widget tree (made a descendant of it, or the root itself
 //    when the stage is made) gets Event::ADDED_TO_STAGE, parents before children, synchronously
 //    inside the call that added it; one that leaves it gets UIComponent::REMOVED_FROM_STAGE. A
@@ -72,7 +81,8 @@ private:
 //  - A component constructed directly with a parent that is on the stage enters it at its first
 //    polish or pass at the latest (Qt announces a new child before the child's class is built).
 //  - RENDER: see requestRender.
-// One stage per root; it is a child of its root and ends with it.
+// One stage per root; it is a child of its root and ends with it. Make it once the root is fully
+// made: making it puts the root's tree on the stage at once.
 class Stage : public QObject, public EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Stage)
@@ -93,24 +103,57 @@ public:
     [[nodiscard]] int height() const;
 
     // What the back key does when no listener cancelled it; by default the root's window closes.
+    // An empty action does nothing.
     void setBackKeyDefaultAction(std::function<void()> action);
 
     // The application's state changed; connected to QGuiApplication::applicationStateChanged, and
-    // called directly by tests.
+    // called directly by tests. The stage starts from the application's state when it is made.
     void applicationStateChanged(Qt::ApplicationState state);
     [[nodiscard]] bool isActive() const { return m_active; }
 
     // component asked for Event::RENDER (UIComponent::invalidateRender): it gets it just before the
-    // window next paints (the stage asks the window for a paint).
+    // window next paints (the stage asks the window for a paint). Nothing paints while the window
+    // is hidden, so neither does RENDER come then.
     void requestRender(UIComponent* component);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    friend class UIComponent;
+
+    // A widget got a new parent: its components follow it on or off a stage.
+    static void parentChanged(QWidget* widget);
+    // A component made with a parent was polished or ran its first pass.
+    static void arrived(UIComponent* component);
+    static void enterFrom(QWidget* widget, bool parentsComplete);
+    static void leaveWalk(QWidget* widget, Stage* target);
+    static void enterWalk(QWidget* widget, Stage* target);
+
+    [[nodiscard]] bool isInWindow(const QWidget* widget) const;
+    bool filterKey(QWidget* receiver, QKeyEvent* event);
+    void filterTap(QWidget* receiver, QMouseEvent* event);
+    void flushRenders();
+
+    // The tap under way: the widget the press hit, in stage coordinates.
+    struct Press {
+        QPointer<QWidget> target;
+        QPoint stagePosition;
+        QPointF globalPosition;
+        bool active = false;
+    };
+
     QPointer<QWidget> m_root;
     std::function<void()> m_backKeyDefault;
     bool m_active = true;
+    Press m_press;
+    // The key press the stage is delivering to the widgets itself, and the next widget of Qt's own
+    // propagation of it that must not get it again.
+    QKeyEvent* m_keyInFlight = nullptr;
+    QKeyEvent* m_keyDelivered = nullptr;
+    QPointer<QWidget> m_keyDeliveredNext;
+    std::vector<QPointer<UIComponent>> m_renderQueue;
 };
 
 } // namespace lumeth

@@ -4,18 +4,28 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QResizeEvent>
 
 namespace lumeth {
 
 namespace {
+
 // One posted event carries every pass a component asked for since the last one ran.
-const QEvent::Type kPassEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+QEvent::Type passEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+const QString kCreationComplete = QString::fromLatin1(UIComponent::CREATION_COMPLETE);
+const QString kAddedToStage = QString::fromLatin1(Event::ADDED_TO_STAGE);
+const QString kRemovedFromStage = QString::fromLatin1(UIComponent::REMOVED_FROM_STAGE);
+const QString kRender = QString::fromLatin1(Event::RENDER);
+
 } // namespace
 
 UIComponent::UIComponent(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent)
+    , m_arrivalPending(parent != nullptr) {}
 
 UIComponent::~UIComponent() = default;
 
@@ -23,25 +33,29 @@ void UIComponent::initialize() {
     if (m_initialized)
         return;
     m_initialized = true;
+    const QPointer<UIComponent> guard(this);
     createChildren();
+    if (!guard)
+        return;
     invalidateProperties();
     invalidateDisplayList();
 }
 
 void UIComponent::invalidateProperties() {
     m_propertiesPending = true;
-    if (!m_passPosted) {
-        m_passPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(kPassEvent));
-    }
+    postPass();
 }
 
 void UIComponent::invalidateDisplayList() {
     m_displayListPending = true;
-    if (!m_passPosted) {
-        m_passPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(kPassEvent));
-    }
+    postPass();
+}
+
+void UIComponent::postPass() {
+    if (m_passPosted)
+        return;
+    m_passPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(passEventType()));
 }
 
 void UIComponent::invalidateRender() {
@@ -51,20 +65,34 @@ void UIComponent::invalidateRender() {
 }
 
 void UIComponent::validateNow() {
+    const QPointer<UIComponent> guard(this);
     initialize();
-    runPendingPasses();
-    // Children made by a pass are validated too; the list is taken again after each member.
-    const QList<UIComponent*> descendants = findChildren<UIComponent*>();
-    for (const QPointer<UIComponent>& child : QList<QPointer<UIComponent>>(descendants.begin(), descendants.end())) {
-        if (child) {
-            child->initialize();
-            child->runPendingPasses();
+    if (!guard || !runPendingPasses())
+        return;
+    validateChildren(this);
+}
+
+// Depth first, each component's children read after its own passes, which may have made them.
+void UIComponent::validateChildren(QWidget* parent) {
+    QList<QPointer<QWidget>> children;
+    for (QObject* child : parent->children()) {
+        if (child->isWidgetType())
+            children.append(static_cast<QWidget*>(child));
+    }
+    for (const QPointer<QWidget>& child : children) {
+        if (!child || child->parentWidget() != parent)
+            continue;
+        if (auto* component = qobject_cast<UIComponent*>(child.data())) {
+            component->initialize();
+            if (!child || !component->runPendingPasses())
+                continue;
         }
+        validateChildren(child);
     }
 }
 
 Stage* UIComponent::stage() const {
-    return m_onStage ? Stage::of(this) : nullptr;
+    return m_onStage ? m_stage.data() : nullptr;
 }
 
 EventDispatcher* UIComponent::eventParent() const {
@@ -81,85 +109,124 @@ void UIComponent::updateDisplayList(int width, int height) {
 }
 
 bool UIComponent::event(QEvent* event) {
-    if (event->type() == kPassEvent) {
+    if (event->type() == passEventType()) {
         m_passPosted = false;
-        initialize();
-        runPendingPasses();
+        runPass();
         return true;
     }
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
+        const QPointer<UIComponent> guard(this);
+        if (m_arrivalPending)
+            Stage::arrived(this);
+        if (!guard)
+            return true;
         initialize();
+        if (!guard)
+            return true;
+    }
     return QWidget::event(event);
+}
+
+bool UIComponent::runPass() {
+    const QPointer<UIComponent> guard(this);
+    if (m_arrivalPending) {
+        Stage::arrived(this);
+        if (!guard)
+            return false;
+    }
+    initialize();
+    if (!guard)
+        return false;
+    return runPendingPasses();
 }
 
 void UIComponent::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!m_initialized)
         return;
-    if (m_propertiesPending) {
-        m_propertiesPending = false;
-        commitProperties();
-        m_firstPropertiesDone = true;
-    }
+    // The layout that a resize runs sees the properties committed, as the pass's layout does.
+    if (!commitPendingProperties())
+        return;
+    const QPointer<UIComponent> guard(this);
     m_displayListPending = false;
     updateDisplayList(width(), height());
+    if (!guard)
+        return;
     m_firstLayoutDone = true;
     completeCreationIfReady();
 }
 
-void UIComponent::runPendingPasses() {
-    if (!m_initialized)
-        return;
+bool UIComponent::commitPendingProperties() {
+    if (!m_propertiesPending)
+        return true;
+    m_propertiesPending = false;
     const QPointer<UIComponent> guard(this);
-    if (m_propertiesPending) {
-        m_propertiesPending = false;
-        commitProperties();
-        if (!guard)
-            return;
-        m_firstPropertiesDone = true;
-    }
-    if (m_displayListPending) {
-        m_displayListPending = false;
-        updateDisplayList(width(), height());
-        if (!guard)
-            return;
-        m_firstLayoutDone = true;
-    }
-    completeCreationIfReady();
+    commitProperties();
+    if (!guard)
+        return false;
+    m_firstPropertiesDone = true;
+    return true;
 }
 
-void UIComponent::completeCreationIfReady() {
+bool UIComponent::runPendingPasses() {
+    if (!m_initialized)
+        return true;
+    if (!commitPendingProperties())
+        return false;
+    if (m_displayListPending) {
+        m_displayListPending = false;
+        const QPointer<UIComponent> guard(this);
+        updateDisplayList(width(), height());
+        if (!guard)
+            return false;
+        m_firstLayoutDone = true;
+    }
+    return completeCreationIfReady();
+}
+
+bool UIComponent::completeCreationIfReady() {
     if (m_creationComplete || !m_firstPropertiesDone || !m_firstLayoutDone)
-        return;
+        return true;
     m_creationComplete = true;
     const QPointer<UIComponent> guard(this);
     creationCompleteHandler();
     if (!guard)
-        return;
-    Event complete(QString::fromLatin1(CREATION_COMPLETE));
+        return false;
+    Event complete(kCreationComplete);
     dispatchEvent(complete);
+    return !guard.isNull();
 }
 
-void UIComponent::setOnStage(bool onStage) {
-    if (m_onStage == onStage)
-        return;
-    m_onStage = onStage;
-    if (onStage) {
-        initialize();
-        if (!m_renderedOnce || m_renderPending)
-            invalidateRender();
-        Event added(QString::fromLatin1(Event::ADDED_TO_STAGE));
-        dispatchEvent(added);
-    } else {
-        Event removed(QString::fromLatin1(REMOVED_FROM_STAGE));
-        dispatchEvent(removed);
-    }
+bool UIComponent::enterStage(Stage* stage) {
+    const QPointer<UIComponent> guard(this);
+    // Its children exist when it arrives; those that its creation adds wait for its event.
+    m_entering = true;
+    initialize();
+    if (!guard)
+        return false;
+    m_entering = false;
+    m_stage = stage;
+    m_onStage = true;
+    if (!m_renderedOnce || m_renderPending)
+        invalidateRender();
+    Event added(kAddedToStage);
+    dispatchEvent(added);
+    return !guard.isNull();
+}
+
+bool UIComponent::leaveStage() {
+    const QPointer<UIComponent> guard(this);
+    m_onStage = false;
+    m_stage = nullptr;
+    Event removed(kRemovedFromStage);
+    dispatchEvent(removed);
+    return !guard.isNull();
 }
 
 void UIComponent::dispatchRender() {
     m_renderPending = false;
     m_renderedOnce = true;
-    Event render(QString::fromLatin1(Event::RENDER));
+    Event render(kRender);
     dispatchEvent(render);
 }
 

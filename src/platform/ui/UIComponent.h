@@ -3,6 +3,7 @@
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace lumeth {
@@ -23,6 +24,10 @@ class Stage;
 //    components that asked with invalidateRender() (and for every component once, before its first
 //    paint on the stage).
 // Events dispatched on a component bubble to the nearest ancestor widget that is an EventDispatcher.
+// A component may delete itself from its passes and from the handlers and events of its life cycle;
+// nothing of it runs afterwards. Two exceptions, where Qt goes on using the widget after our code
+// returns, want deleteLater(): a layout run by a resize, and the stage events of the widget that a
+// setParent() (or a layout's addWidget) moved.
 // The dispatcher is a virtual base, shared with interfaces such as INavigableView.
 class UIComponent : public QWidget, public virtual EventDispatcher {
     Q_OBJECT
@@ -47,7 +52,7 @@ public:
     // Runs child creation and every pending pass now, this component's and its descendants'.
     void validateNow();
 
-    [[nodiscard]] bool isOnStage() const { return m_onStage; }
+    [[nodiscard]] bool isOnStage() const { return m_onStage && !m_stage.isNull(); }
     // The stage this component stands on, or nullptr while it is off the stage.
     [[nodiscard]] Stage* stage() const;
 
@@ -64,12 +69,20 @@ protected:
 
 private:
     friend class Stage;
-    // Called by the stage only.
-    void setOnStage(bool onStage);
+    // Called by the stage only. Both return false when the component was destroyed meanwhile.
+    bool enterStage(Stage* stage);
+    bool leaveStage();
     void dispatchRender();
-    void runPendingPasses();
-    void completeCreationIfReady();
 
+    void postPass();
+    // Each returns false when the component was destroyed by what it ran.
+    bool runPass();
+    bool runPendingPasses();
+    bool commitPendingProperties();
+    bool completeCreationIfReady();
+    static void validateChildren(QWidget* parent);
+
+    QPointer<Stage> m_stage;
     bool m_initialized = false;
     bool m_creationComplete = false;
     bool m_propertiesPending = false;
@@ -78,8 +91,14 @@ private:
     bool m_firstPropertiesDone = false;
     bool m_firstLayoutDone = false;
     bool m_renderPending = false;
+    bool m_renderQueued = false;
     bool m_renderedOnce = false;
     bool m_onStage = false;
+    // Entering the stage: its children are not entered from elsewhere until it has its event.
+    bool m_entering = false;
+    // Made with a parent: Qt announced it to its parent before it was a component, so it looks for
+    // the stage itself, at its first polish or pass.
+    bool m_arrivalPending = false;
 };
 
 } // namespace lumeth
