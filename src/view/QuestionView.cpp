@@ -242,11 +242,11 @@ void QuestionView::commitProperties() {
     PravikModel* model = pravikModel();
     const QuestionPtr question = _questionData ? _questionData->question() : nullptr;
 
-    const int slots = int(getNumQuestions(model ? model->questionsData() : nullptr));
+    const int slotCount = int(getNumQuestions(model ? model->questionsData() : nullptr));
     const double current = model ? model->currentQuestion() : std::nan("");
-    setTitle(std::isnan(current) || slots == 0
+    setTitle(std::isnan(current) || slotCount == 0
                  ? QString()
-                 : text(kTitle, {QString::number(qint64(current) + 1), QString::number(slots)}));
+                 : text(kTitle, {QString::number(qint64(current) + 1), QString::number(slotCount)}));
 
     m_statementTA->setText(question ? question->statement() : QString());
     m_subject = question ? question->subject() : QString();

@@ -32,7 +32,8 @@ PICTURES = {
     "map-rivers.png": "rivers.svg",
 }
 
-SESSIONS = ["062019", "092019", "062020", "062021", "092022", "062023", "062024"]
+# Exam sessions as their four-digit year; the app shows the last two digits ("2019" as "19").
+SESSIONS = ["2018", "2019", "2020", "2021", "2022", "2023", "2024"]
 
 
 def q(difficulty, statement, options, correct, comment, **extra):
