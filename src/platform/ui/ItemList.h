@@ -39,12 +39,16 @@ private:
 //    scrolling, so a list of 200 costs what a screenful costs; with row height 0 every row exists
 //    and takes its own height (heightForWidth at the list's width, else its size hint).
 //    Setting the factory again remakes every row. A change of the data list updates the rows.
-//  - Selection: single (selectedIndex, -1 for none) or multiple (selectedIndices). Setting it by
-//    code raises nothing. A tap on a row selects it (single) or toggles it (multiple); when that
-//    changed the selection, ListEvent::CHANGE is dispatched with the old and new selectedIndex
-//    (for multiple selection the index tapped, or -1 when the tap deselected it). A tap on the
-//    selected row of a single-selection list changes nothing and raises nothing. A disabled list
-//    takes no taps. Every tap on the list, on a row or not, then dispatches TAP on the list.
+//  - Selection: single (selectedIndex, -1 for none) or multiple (selectedIndices, ascending;
+//    selectedIndex is then the lowest of them). Setting it by code raises nothing. A tap on a row
+//    selects it (single) or toggles it (multiple); when that changed the selection,
+//    ListEvent::CHANGE is dispatched with the old and new selectedIndex (for multiple selection
+//    the index tapped, or -1 when the tap deselected it). A tap on the selected row of a
+//    single-selection list changes nothing and raises nothing. A disabled list takes no taps.
+//    Every tap on the list, on a row or not, then dispatches TAP on the list. An insert or a
+//    removal moves the selection with its items; a removed item leaves it; after a refresh the
+//    items still in the list stay selected. The caret (showsCaret) is on the row last selected
+//    and shows only while the list itself has the keyboard focus.
 //  - Scrolling: kinetic (touch, and a mouse drag on the desktop); a drag is not a tap. The
 //    vertical scroll position can be read and set. With scrolling disabled the list takes the
 //    height of all its rows (heightForWidth) and never scrolls, for a list inside a scrolling column.
@@ -93,6 +97,10 @@ public:
     [[nodiscard]] QVariant selectedItem() const;
     // Selects the first element equal to item; an item not in the list clears the selection.
     void setSelectedItem(const QVariant& item);
+    [[nodiscard]] QList<QVariant> selectedItems() const;
+    // Selects the first element equal to each item (all of them only with multiple selection);
+    // items not in the list are left out.
+    void setSelectedItems(const QList<QVariant>& items);
 
     [[nodiscard]] bool isScrollingEnabled() const { return m_scrolling; }
     void setScrollingEnabled(bool enabled);
@@ -110,6 +118,12 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override;
     [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void skinAttached() override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setDataSource(std::shared_ptr<void> keepAlive, ObservableListBase* notifier,

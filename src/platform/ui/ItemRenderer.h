@@ -2,6 +2,7 @@
 
 #include "platform/ui/UIComponent.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -13,7 +14,12 @@ class ItemList;
 // tells the list back (its height, through the widget's size hint or height-for-width). The list
 // drives every setter; a row keeps nothing but these. Setters that get the held value do nothing;
 // a new state asks for a display update (invalidateDisplayList), so a row redraws only when a state
-// that it draws changed. DATA_CHANGE is dispatched on the row by setData, when anybody listens.
+// that it draws changed. DATA_CHANGE is dispatched on the row by setData, when anybody listens;
+// setData always stores and tells, even the held item (the list hands a row its item again only
+// when the data list was refreshed), and asks for no display update of its own.
+// The row's background step is its display update, updateDisplayList(width, height): it runs at
+// every redraw that a changed state asks for and at every resize, so a row that replaces it draws
+// its own background for the states it reads (isSelected, isDown, isHovered, showsCaret).
 class ItemRenderer : public UIComponent {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemRenderer)
@@ -57,6 +63,10 @@ protected:
 private:
     friend class ItemList;
 
+    // A state that the row draws changed.
+    void stateChanged();
+
+    QPointer<ItemList> m_owner;
     QVariant m_data;
     QString m_label;
     int m_itemIndex = 0;
