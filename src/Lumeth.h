@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configuration/CommonConfiguration.h"
 #include "platform/container/Dispatcher.h"
 #include "platform/ui/UIComponent.h"
 
@@ -13,7 +14,6 @@ namespace lumeth {
 
 class ActionBar;
 class AdvertisingBar;
-class CommonConfiguration;
 class Container;
 class ErrorMessage;
 class Event;

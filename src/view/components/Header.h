@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/UIComponent.h"
+#include "view/components/MenuPopOver.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@ namespace lumeth {
 class BitmapImage;
 class ISpecificConstants;
 class KorvStickButton;
-class MenuPopOver;
 class SkinnableButton;
 class StyledLabel;
 class Event;
