@@ -28,6 +28,7 @@
 #include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/renderers/DetailQuestionRenderer.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -123,6 +124,7 @@ void Lumeth::buildContainerWhenReady() {
     m_container = std::make_unique<Container>();
     m_configuration->configure(*m_container);
     m_container->addViewType<PravikView>();
+    m_container->addViewType<DetailQuestionRenderer>();
     m_container->build();
     m_container->watchDisplay(this);
     m_container->wire(*this);
