@@ -14,10 +14,11 @@
 #include "widgets/KorvTextField.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
+#include <QTimer>
 #include <QRegion>
 
 #include <cmath>
+#include <utility>
 
 namespace lumeth {
 
@@ -190,25 +191,31 @@ void DetailQuestionRenderer::onClick() {
         m_dispatcher(ReviseQuestionMessage(m_questionData));
 }
 
-// The list decides what is a tap (a drag is none) and reports it after its own handling; the row
-// remembers that the press and the release were its own.
-void DetailQuestionRenderer::mousePressEvent(QMouseEvent* event) {
-    m_tapPending = false;
-    if (ItemList* list = owner())
-        list->addEventListener(QString::fromLatin1(ItemList::TAP), this, &DetailQuestionRenderer::listTapHandler);
-    event->ignore();
-}
-
-void DetailQuestionRenderer::mouseReleaseEvent(QMouseEvent* event) {
-    m_tapPending = event->button() == Qt::LeftButton && isDown() && rect().contains(event->position().toPoint());
-    event->ignore();
+// The list decides what is a tap (a drag is none) and tells it after the press has ended: the row
+// that the press went down on is armed until then, and disarmed a turn later when no tap came.
+void DetailQuestionRenderer::setDown(bool down) {
+    BitmapItemRenderer::setDown(down);
+    if (down) {
+        ItemList* list = owner();
+        if (list != m_tapSource) {
+            if (m_tapSource)
+                m_tapSource->removeEventListener(QString::fromLatin1(ItemList::TAP), this,
+                                                 &DetailQuestionRenderer::listTapHandler);
+            m_tapSource = list;
+            if (list)
+                list->addEventListener(QString::fromLatin1(ItemList::TAP), this,
+                                       &DetailQuestionRenderer::listTapHandler);
+        }
+        m_tapArmed = true;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { m_tapArmed = false; });
 }
 
 void DetailQuestionRenderer::listTapHandler(Event& event) {
     Q_UNUSED(event)
-    if (!m_tapPending)
+    if (!std::exchange(m_tapArmed, false))
         return;
-    m_tapPending = false;
     onClick();
 }
 

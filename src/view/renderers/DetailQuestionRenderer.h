@@ -4,6 +4,7 @@
 #include "platform/container/Dispatcher.h"
 #include "widgets/BitmapItemRenderer.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,7 @@ namespace lumeth {
 class Event;
 class ExtendedStyleableTextField;
 class Injector;
+class ItemList;
 class KorvTextField;
 
 // A row of the result list: the row number, the beginning of the question's statement cut to
@@ -82,8 +84,7 @@ protected:
     void drawBackground(double width, double height) override;
     void updateDisplayList(int width, int height) override;
 
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void setDown(bool down) override;
 
 private:
     void setVisualProperties();
@@ -96,8 +97,9 @@ private:
     ExtendedStyleableTextField* m_statementLabel = nullptr;
     int m_rowNumber = 0;
     double m_placedWidth = -1;
-    // A press and release on this row that the list has not yet reported as its tap.
-    bool m_tapPending = false;
+    QPointer<ItemList> m_tapSource;
+    // A press went down on this row and the list has not yet told whether it was a tap.
+    bool m_tapArmed = false;
 };
 
 } // namespace lumeth
