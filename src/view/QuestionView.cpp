@@ -82,7 +82,7 @@ QuestionView::QuestionView(QWidget* parent)
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current.
+    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_prevBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
     m_prevBtn->setObjectName(QStringLiteral("prevBtn"));
     m_prevBtn->setLabel(text(kPrevious));
@@ -93,8 +93,6 @@ QuestionView::QuestionView(QWidget* parent)
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
     m_nextBtn->setLabel(text(kNext));
     actionBarArray = {m_prevBtn, m_finishBtn, m_nextBtn};
-    for (QWidget* button : std::as_const(actionBarArray))
-        button->hide();
     connect(m_prevBtn, &SkinnableButton::clicked, this, &QuestionView::prevBtn_clickHandler);
     connect(m_finishBtn, &SkinnableButton::clicked, this, &QuestionView::finishBtn_clickHandler);
     connect(m_nextBtn, &SkinnableButton::clicked, this, &QuestionView::nextBtn_clickHandler);
@@ -129,7 +127,7 @@ void QuestionView::bindModel(PravikModel* model) {
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    QScroller::scroller(m_contentVG->viewport())->stop();
+    m_scroller->stop();
     m_contentVG->verticalScrollBar()->setValue(0);
     _questionData = questionData;
     invalidateProperties();
@@ -187,13 +185,12 @@ void QuestionView::createChildren() {
     m_contentVG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentVG->setFocusPolicy(Qt::NoFocus);
     m_contentVG->viewport()->setAutoFillBackground(false);
-    m_contentVG->setStyleSheet(QString());
-    m_contentVG->setAttribute(Qt::WA_TranslucentBackground);
+    // Made before the filter is in place: making it adds a child to the viewport.
+    m_scroller = QScroller::scroller(m_contentVG->viewport());
     m_contentVG->viewport()->installEventFilter(this);
 
     m_column = new QWidget;
     m_column->setObjectName(QStringLiteral("column"));
-    m_column->setAttribute(Qt::WA_TranslucentBackground);
     m_contentVG->setWidget(m_column);
     m_column->installEventFilter(this);
 
@@ -347,9 +344,8 @@ bool QuestionView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (m_contentVG && watched == m_contentVG->viewport()) {
         // Kinetic scrolling by drag; the taps go on to what they hit.
-        QScroller* scroller = QScroller::scroller(m_contentVG->viewport());
         const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
-            scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
+            m_scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
                                   mouse->timestamp());
         };
         switch (event->type()) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QScrollArea;
+class QScroller;
 
 namespace lumeth {
 
@@ -97,6 +98,7 @@ private:
 
     QWidget* m_contentGroup = nullptr;
     QScrollArea* m_contentVG = nullptr;
+    QScroller* m_scroller = nullptr;
     QWidget* m_column = nullptr;
     BorderImage* m_questionBackground = nullptr;
     StyledLabel* m_numberLb = nullptr;

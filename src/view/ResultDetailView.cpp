@@ -32,7 +32,7 @@ ResultDetailView::ResultDetailView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(QStringLiteral("resultDetail"));
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current.
+    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
     m_repeatBtn->setLabel(text(kRepeat));
@@ -40,8 +40,6 @@ ResultDetailView::ResultDetailView(QWidget* parent)
     m_summaryBtn->setObjectName(QStringLiteral("summaryBtn"));
     m_summaryBtn->setLabel(text(kSummary));
     actionBarArray = {m_repeatBtn, m_summaryBtn};
-    for (QWidget* button : std::as_const(actionBarArray))
-        button->hide();
     connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultDetailView::repeatBtn_clickHandler);
     connect(m_summaryBtn, &SkinnableButton::clicked, this, &ResultDetailView::summaryBtn_clickHandler);
     setTitle(text(kTitle));

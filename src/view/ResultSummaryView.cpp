@@ -60,7 +60,7 @@ ResultSummaryView::ResultSummaryView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(QStringLiteral("resultSummary"));
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current.
+    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
     m_repeatBtn->setLabel(text(kRepeat));
@@ -68,8 +68,6 @@ ResultSummaryView::ResultSummaryView(QWidget* parent)
     m_listBtn->setObjectName(QStringLiteral("listBtn"));
     m_listBtn->setLabel(text(kList));
     actionBarArray = {m_repeatBtn, m_listBtn};
-    for (QWidget* button : std::as_const(actionBarArray))
-        button->hide();
     connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultSummaryView::repeatBtn_clickHandler);
     connect(m_listBtn, &SkinnableButton::clicked, this, &ResultSummaryView::listBtn_clickHandler);
     setTitle(text(kTitle));
