@@ -224,6 +224,11 @@ void declareSheet(StyleManager& sheet, int densityClass) {
     const QString high =
         at160 ? ImageAssets::ICON_HIGH_DIFFICULTY_160 : ImageAssets::ICON_HIGH_DIFFICULTY_240;
     sheet.declare(QStringLiteral(".commentBtn"), {{"icon", comment}, {"iconDown", comment}});
+    // The question's picture button; its 320 image serves 480 too.
+    const QString picture = at160                                        ? ImageAssets::ICON_IMAGE_160
+                            : densityClass == 320 || densityClass == 480 ? ImageAssets::ICON_IMAGE_320
+                                                                         : ImageAssets::ICON_IMAGE_240;
+    sheet.declare(QStringLiteral(".imageBtn"), {{"icon", picture}, {"iconDown", picture}});
     sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", low}, {"iconDown", low}});
     sheet.declare(QStringLiteral(".difficultyMediumBtn"), {{"icon", medium}, {"iconDown", medium}});
     sheet.declare(QStringLiteral(".difficultyHighBtn"), {{"icon", high}, {"iconDown", high}});

@@ -204,12 +204,11 @@ void QuestionView::createChildren() {
     m_statementTA->setObjectName(QStringLiteral("statementTA"));
     m_statementTA->setWordWrap(true);
     m_statementTA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
     for (QWidget* label : {static_cast<QWidget*>(m_numberLb), static_cast<QWidget*>(m_examSessionLb),
                            static_cast<QWidget*>(m_questionSubjectLb), static_cast<QWidget*>(m_statementTA)})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_imageBtn = new SkinnableButton(QStringLiteral("imageBtn"), m_column);
+    m_imageBtn = new SkinnableButton(QStringLiteral("actionIconBtn imageBtn"), m_column);
     m_imageBtn->setObjectName(QStringLiteral("imageBtn"));
     m_imageBtn->setLabel(text(kImage));
     m_imageBtn->hide();
@@ -279,8 +278,7 @@ void QuestionView::updateDisplayList(int width, int height) {
     layoutColumn(width);
 }
 
-void QuestionView::applySubjectWidth() {
-    const int subjectX = px(LayoutUtils::getQuestionSubjectLbX());
+void QuestionView::applySubjectWidth(int subjectX) {
     const int available = contentWidth() - subjectX - cardInset();
     const int width = std::min(m_questionSubjectLb->maximumWidth(), std::max(available, 0));
     setElided(m_questionSubjectLb, m_subject, width);
@@ -292,6 +290,8 @@ void QuestionView::layoutColumn(int width) {
     const int content = std::max(contentWidth(), 0);
     m_column->resize(width, m_column->height());
 
+    // The statement takes the content width; its text keeps clear of the card's edges.
+    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
     m_statementTA->setFixedWidth(content);
     m_optionsList->setFixedWidth(content);
 
@@ -307,17 +307,18 @@ void QuestionView::layoutColumn(int width) {
                                                             ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
     m_questionBackground->setGeometry(padding, 0, content, blockHeight);
 
-    // The header line: the question's number, its exam session and its subject, each cut where
-    // the next begins.
+    // The header line: the question's number, its exam session and its subject. Each starts at
+    // its designed place, or after the one before it where that one is wider.
     const int headerY = px(LayoutUtils::getQuestionHeaderTxtY());
     const int inset = cardInset();
-    const int sessionX = px(LayoutUtils::getQuestionExamSessionLbX());
-    const int subjectX = px(LayoutUtils::getQuestionSubjectLbX());
-    const QString number = m_numberLb->text();
-    m_numberLb->setGeometry(padding + inset, headerY, std::max(sessionX - inset, 0), m_numberLb->sizeHint().height());
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, std::max(subjectX - sessionX, 0),
-                                 m_examSessionLb->sizeHint().height());
-    applySubjectWidth();
+    const int gap = scaled(10);
+    const int numberWidth = m_numberLb->text().isEmpty() ? 0 : m_numberLb->sizeHint().width();
+    m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
+    const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
+    const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
+    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth, m_examSessionLb->sizeHint().height());
+    const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
+    applySubjectWidth(subjectX);
     m_questionSubjectLb->move(padding + subjectX, headerY);
 
     if (hasPicture()) {

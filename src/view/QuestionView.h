@@ -84,7 +84,7 @@ private:
     void bindModel(PravikModel* model);
     void statementUpdateComplete();
     void layoutColumn(int width);
-    void applySubjectWidth();
+    void applySubjectWidth(int subjectX);
     void finishExam();
     [[nodiscard]] bool hasPicture() const;
 

@@ -185,13 +185,19 @@ void tst_ExamJourney::tap(QWidget* widget) {
     QVERIFY(widget);
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
+    const QPoint point = widget->mapTo(window, widget->rect().center());
+    // What the finger lands on is the widget itself (or a part of it), not something over it.
+    QWidget* hit = window->childAt(point);
+    QVERIFY2(hit && (hit == widget || widget->isAncestorOf(hit)), qPrintable(widget->objectName()));
+    tapAt(window, point);
 }
 
 void tst_ExamJourney::tapOption(int position) {
     ItemList* list = questionView()->optionsList();
     ItemRenderer* row = list->rendererAt(position);
     QVERIFY(row);
+    questionView()->contentVG()->ensureWidgetVisible(row, 0, 0);
+    QCoreApplication::processEvents();
     tap(row);
 }
 
