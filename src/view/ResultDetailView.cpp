@@ -11,6 +11,8 @@
 #include "utils/LayoutUtils.h"
 #include "view/renderers/DetailQuestionRenderer.h"
 
+#include <QScrollArea>
+
 #include <cmath>
 
 namespace lumeth {
@@ -74,6 +76,8 @@ void ResultDetailView::createChildren() {
     // Every row has the same height, so only the rows in view exist, however long the exam.
     m_list->setRowHeight(int(std::lround(LayoutUtils::getDetailRendererHeight())));
     m_list->setItemRendererFactory([] { return new DetailQuestionRenderer(); });
+    // The rows span the whole screen; the list scrolls by drag without a bar.
+    m_list->scroller()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     invalidateProperties();
 }
 
