@@ -32,6 +32,9 @@ ViewManager::ViewManager(QWidget* parent)
     const QHash<QString, ScreenFactory> classes = screenClasses();
     for (const QString& name : kScreenNames)
         m_slots.insert(name, Slot{classes.value(name), {}});
+    // The container exists from the start: the navigation may reach the host before its first
+    // polish, while the application is still arriving on the stage.
+    initialize();
     // Made last: the level driver listens on the host for its first render and its arrivals.
     m_navigationView = std::make_unique<NavigationView>(*this, /*eraseable=*/true);
 }

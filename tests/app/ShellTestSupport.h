@@ -11,11 +11,13 @@
 #include "view/PravikView.h"
 #include "view/ViewManager.h"
 
+#include <QEventLoop>
 #include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,14 +37,21 @@ private:
     bool m_loginEnabled;
 };
 
-// An in-memory store that writes down every item it is asked for.
+// An in-memory store that writes down every item it is asked for. With a wait, it answers only
+// after a nested event loop of that length, as a keychain that is slow to answer does.
 class RecordingStore final : public MemoryLocalStore {
 public:
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
         reads << name;
+        if (waitMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         return MemoryLocalStore::item(name);
     }
     QStringList reads;
+    int waitMs = 0;
 };
 
 // The edition's container with the test's constants and an in-memory store filled beforehand.
@@ -54,6 +63,7 @@ public:
         , m_stored(std::move(stored)) {}
 
     mutable RecordingStore* store = nullptr;
+    int storeWaitMs = 0;
 
 protected:
     [[nodiscard]] std::unique_ptr<LumethSpecificConstants> makeSpecificConstants(const QString& baseUrl) const override {
@@ -61,6 +71,7 @@ protected:
     }
     void addLocalStore(Container& container) const override {
         store = &container.add<RecordingStore, EncryptedLocalStore>(std::make_unique<RecordingStore>());
+        store->waitMs = storeWaitMs;
         for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
             store->setItem(it.key(), it.value());
     }

@@ -12,9 +12,13 @@
 #include "view/components/ActionBar.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
 #include "view/components/LoadingOverlay.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +50,8 @@ private slots:
     void startUp();
     void firstRenderShowsTheFirstScreenAgain();
     void storedSignInMovesOnToTheSetUpScreen();
+    void slowStoreAtStart_data();
+    void slowStoreAtStart();
 
     void clockPausesWhileInactive();
     void stoppedClockStaysStopped();
@@ -113,9 +119,13 @@ void tst_Lumeth::startUp() {
     QCOMPARE(switches, 1);
     QCOMPARE(loadingAtFirstScreen, signInStarted);
     QVERIFY(config->store);
-    // The store is read once at start, an item at a time.
-    QCOMPARE(config->store->reads.mid(0, reads.size()), reads);
-    QCOMPARE(config->store->reads.size(), reads.size());
+    // The store is read at most once an item at start, and only for the credentials.
+    const QStringList made = config->store->reads;
+    for (const QString& item : made)
+        QVERIFY2(reads.contains(item), qPrintable(item));
+    QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
+    if (signInStarted)
+        QCOMPARE(made, reads);
 
     const PravikConfigPtr settings = shell.app->pravikModel()->pravikConfig();
     QVERIFY(settings);
@@ -158,6 +168,58 @@ void tst_Lumeth::storedSignInMovesOnToTheSetUpScreen() {
     QVERIFY(!shell.app->pravikModel()->loading());
     QVERIFY(!shell.app->questionLoadingBI()->isVisibleTo(shell.app.get()));
     QVERIFY(shell.app->pravikModel()->user());
+}
+
+void tst_Lumeth::slowStoreAtStart_data() {
+    QTest::addColumn<StoredItems>("stored");
+    QTest::addColumn<QString>("settledScreen");
+    QTest::addColumn<bool>("signIn");
+    QTest::newRow("nothing stored: the login screen")
+        << StoredItems{} << "login" << false;
+    QTest::newRow("credentials: one sign-in, then the set-up screen")
+        << StoredItems{{"user", kDemoUser}, {"password", kDemoPassword}} << "config" << true;
+}
+
+// The window is already painting when the store keeps the start waiting in a nested event loop:
+// the passes, paints and timers that run meanwhile lose nothing and do nothing twice.
+void tst_Lumeth::slowStoreAtStart() {
+    QFETCH(StoredItems, stored);
+    QFETCH(QString, settledScreen);
+    QFETCH(bool, signIn);
+
+    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored);
+    configuration->storeWaitMs = 150;
+    ShellFixture shell(std::move(configuration));
+    QStringList shown;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("record"), [&](Event&) { shown << shell.current(); });
+    shell.app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    int signIns = 0;
+    QObject guard;
+    shell.start();
+    QObject::connect(shell.app->pravikModel(), &PravikModel::loadingChanged, &guard, [&] {
+        if (shell.app->pravikModel()->loading())
+            ++signIns;
+    });
+    QCOMPARE(shell.current(), QStringLiteral("login"));
+    QCOMPARE(shell.app->pravikModel()->loading(), signIn);
+    QTRY_COMPARE(shell.current(), settledScreen);
+    QTRY_VERIFY(!shell.app->pravikModel()->loading());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(TestScreen::constructed.value("login"), 1);
+    QCOMPARE(TestScreen::wired.value("login"), 1);
+    // No second sign-in followed the one under way at the first screen.
+    QCOMPARE(signIns, 0);
+    // The first screen, its second announcement at the host's first rendering, and the next screen.
+    QStringList expected{QStringLiteral("login"), QStringLiteral("login")};
+    if (settledScreen != expected.last())
+        expected << settledScreen;
+    QCOMPARE(shown, expected);
+    QVERIFY(PopUpManager::popUps(shell.app.get()).isEmpty());
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("record"));
 }
 
 void tst_Lumeth::clockPausesWhileInactive() {
@@ -336,7 +398,14 @@ void tst_Lumeth::shellFollowsTheCurrentScreen() {
     shell.app->pravikModel()->setTimeValue(QStringLiteral("01:05"));
     QCOMPARE(header->timeValue(), QStringLiteral("01:05"));
 
-    // A visit to a screen seen before makes nothing anew.
+    // Back within the same frame: still wired as it was.
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    QCOMPARE(shell.app->currentView(), question);
+    QCOMPARE(TestScreen::wired.value("question"), 1);
+
+    // A visit after the screen was unwired (the next frame) wires it again and makes nothing anew.
+    bus(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    QCoreApplication::processEvents();
     bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
     QCOMPARE(shell.app->currentView(), question);
     QCOMPARE(TestScreen::constructed.value("question"), 1);

@@ -12,7 +12,9 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
+#include "view/components/MenuPopOver.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -34,7 +36,6 @@ public:
                                           std::pair{"nextBtn", "Next"}}) {
             auto* button = new SkinnableButton(QString::fromLatin1(style), this);
             button->setLabel(QString::fromLatin1(text));
-            button->hide();
             m_buttons << button;
         }
     }
@@ -104,8 +105,10 @@ void tst_ShellScreens::shell() {
     QTRY_VERIFY(app.header()->menuCallout()->isOpen());
     QTest::qWait(400); // the opening fade
     save(QStringLiteral("shell-menu"));
-    QTest::keyClick(&app, Qt::Key_Escape);
+    // A tap outside closes the menu (the back key would also ask to leave the exam).
+    QTest::mouseClick(app.vm(), Qt::LeftButton, {}, app.vm()->rect().center());
     QTRY_VERIFY(app.header()->menuCallout()->isHidden());
+    QVERIFY(PopUpManager::popUps(&app).isEmpty());
 
     app.pravikModel()->setLoading(true);
     save(QStringLiteral("shell-loading"));

@@ -10,6 +10,7 @@
 #include "view/components/MenuPopOver.h"
 #include "widgets/KorvStickButton.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace lumeth;
@@ -79,6 +80,8 @@ private slots:
     void homeButtonRaisesGoHome();
     void homeScreenShowsTheIconInsteadOfTheHomeButton();
     void clockFontFollowsTheClockText();
+    void clockHoldsAnHourClock_data();
+    void clockHoldsAnHourClock();
 };
 
 void tst_Header::initTestCase() {
@@ -175,6 +178,38 @@ void tst_Header::clockFontFollowsTheClockText() {
     header->setShowTime(false);
     header->validateNow();
     QVERIFY(!header->clockLabel()->isVisible());
+}
+
+void tst_Header::clockHoldsAnHourClock_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("160") << 160 << QSize(480, 800);
+    QTest::newRow("160 old phone") << 160 << QSize(320, 480);
+    QTest::newRow("240") << 240 << QSize(480, 800);
+    QTest::newRow("320") << 320 << QSize(720, 1280);
+    QTest::newRow("480") << 480 << QSize(1080, 1920);
+}
+
+void tst_Header::clockHoldsAnHourClock() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    DeviceInfo::setDensityOverride(densityClass);
+    DeviceInfo::setApplicationSizeOverride(size);
+    const auto restore = qScopeGuard([] {
+        DeviceInfo::setDensityOverride(std::nullopt);
+        DeviceInfo::setApplicationSizeOverride(std::nullopt);
+    });
+    HeaderOnStage shell;
+    Header* header = shell.header;
+    header->setGeometry(0, 0, size.width(), header->sizeHint().height());
+    header->setShowTime(true);
+    for (const QString& clock : {QStringLiteral("59:59"), QStringLiteral("01:03:27")}) {
+        header->setTimeValue(clock);
+        header->validateNow();
+        const QLabel* label = header->clockLabel();
+        QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(clock), qPrintable(clock));
+        QVERIFY(label->geometry().right() < header->optionBtn()->geometry().left());
+    }
 }
 
 QTEST_MAIN(tst_Header)

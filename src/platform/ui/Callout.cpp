@@ -46,15 +46,6 @@ private:
 
 } // namespace
 
-CalloutEvent::CalloutEvent(const QString& type, bool commit, QVariant data)
-    : Event(type)
-    , m_commit(commit)
-    , m_data(std::move(data)) {}
-
-std::unique_ptr<Event> CalloutEvent::clone() const {
-    return std::make_unique<CalloutEvent>(type(), m_commit, m_data);
-}
-
 Callout::Callout(QWidget* parent, const QString& styleName)
     : QWidget(parent)
     , m_style(new StyleClient(styleName, this, QString::fromLatin1(TYPE_SELECTOR))) {

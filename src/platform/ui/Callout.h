@@ -3,6 +3,7 @@
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/CalloutSkinBase.h"
+#include "platform/ui/PopUpEvent.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -12,22 +13,8 @@ namespace lumeth {
 
 class StyleClient;
 
-// Raised by a callout when it has closed, carrying what close() was given.
-class CalloutEvent : public Event {
-public:
-    static constexpr char CLOSE[] = "close";
-
-    explicit CalloutEvent(const QString& type, bool commit = false, QVariant data = {});
-
-    [[nodiscard]] bool commit() const { return m_commit; }
-    [[nodiscard]] const QVariant& data() const { return m_data; }
-
-    [[nodiscard]] std::unique_ptr<Event> clone() const override;
-
-private:
-    bool m_commit;
-    QVariant m_data;
-};
+// A callout closes with the event of every pop-up.
+using CalloutEvent = PopUpEvent;
 
 // The brightness steps of the standard callout look, which skins take for parts that follow it.
 struct StandardCalloutLook {

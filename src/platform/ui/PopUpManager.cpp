@@ -95,15 +95,6 @@ QWidget* applicationOf(const QWidget* widget) {
 
 } // namespace
 
-PopUpEvent::PopUpEvent(const QString& type, bool commit, QVariant data)
-    : Event(type)
-    , m_commit(commit)
-    , m_data(std::move(data)) {}
-
-std::unique_ptr<Event> PopUpEvent::clone() const {
-    return std::make_unique<PopUpEvent>(type(), m_commit, m_data);
-}
-
 void PopUpManager::addPopUp(QWidget* popUp, QWidget* parent, bool modal) {
     QWidget* application = applicationOf(parent);
     if (!popUp || !application || popUp == application || popUp->isAncestorOf(application))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.h"
+#include "platform/ui/PopUpEvent.h"
 #include "platform/ui/UIComponent.h"
 
 #include <QList>
@@ -8,23 +9,6 @@
 #include <QVariant>
 
 namespace lumeth {
-
-// Raised by a pop-up when it has closed, with what close() was given.
-class PopUpEvent : public Event {
-public:
-    static constexpr char CLOSE[] = "close";
-
-    explicit PopUpEvent(const QString& type, bool commit = false, QVariant data = {});
-
-    [[nodiscard]] bool commit() const { return m_commit; }
-    [[nodiscard]] const QVariant& data() const { return m_data; }
-
-    [[nodiscard]] std::unique_ptr<Event> clone() const override;
-
-private:
-    bool m_commit;
-    QVariant m_data;
-};
 
 // The layer of pop-ups above the application. A pop-up is put into the application's top-level
 // widget (the stage's root), above everything there and above the pop-ups opened before it, at its

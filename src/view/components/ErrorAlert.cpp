@@ -22,7 +22,7 @@ QString titleFor(const QString& severity) {
 } // namespace
 
 ErrorAlert::ErrorAlert(QWidget* parent)
-    : PopUpContainer(parent) {}
+    : AlertPopUp(parent) {}
 
 ErrorAlert::~ErrorAlert() = default;
 
@@ -38,47 +38,24 @@ void ErrorAlert::setMessage(const QString& message) {
     invalidateProperties();
 }
 
-CalloutCanvas* ErrorAlert::headerGroup() const {
-    return m_layout ? m_layout->headerGroup() : nullptr;
-}
-
-BitmapImage* ErrorAlert::icon() const {
-    return m_layout ? m_layout->icon() : nullptr;
-}
-
-StyledLabel* ErrorAlert::titleLabel() const {
-    return m_layout ? m_layout->titleLabel() : nullptr;
-}
-
-ActionBar* ErrorAlert::actionBar() const {
-    return m_layout ? m_layout->actionBar() : nullptr;
-}
-
-QSize ErrorAlert::sizeHint() const {
-    return m_layout ? m_layout->contentSize() : AlertLayout::emptySize();
-}
-
 void ErrorAlert::createChildren() {
-    PopUpContainer::createChildren();
-    m_headerColor = AlertLayout::readHeaderColor();
-    m_layout = std::make_unique<AlertLayout>(this);
+    AlertPopUp::createChildren();
     // The generic failure alert, until a severity or a message is applied.
-    m_layout->titleLabel()->setText(ResourceBundle::text("pravik", "erroralert.error"));
-    m_messageLabel = m_layout->addText(QStringLiteral("vmodalContentDarkTxt"),
-                                       ResourceBundle::text("pravik", "erroralert.generic.line1"));
-    m_message2Label = m_layout->addText(QStringLiteral("vmodalContentTxt"),
-                                        ResourceBundle::text("pravik", "erroralert.generic.line2"));
+    createAlert(ResourceBundle::text("pravik", "erroralert.error"),
+                ResourceBundle::text("pravik", "erroralert.generic.line1"),
+                ResourceBundle::text("pravik", "erroralert.generic.line2"));
 
     m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_closeButton->setLabel(ResourceBundle::text("pravik", "erroralert.close"));
     connect(m_closeButton, &SkinnableButton::clicked, this, [this] { close(); });
-    m_layout->actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
-    m_layout->fit();
+    actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
+    alertLayout()->fit();
 }
 
 void ErrorAlert::commitProperties() {
-    PopUpContainer::commitProperties();
-    if (!m_layout) {
+    AlertPopUp::commitProperties();
+    AlertLayout* layout = alertLayout();
+    if (!layout) {
         // A pass that ran while the children were being made: apply the values at the next one.
         if (m_severityChanged || m_messageChanged)
             invalidateProperties();
@@ -86,29 +63,14 @@ void ErrorAlert::commitProperties() {
     }
     if (m_severityChanged) {
         m_severityChanged = false;
-        m_layout->titleLabel()->setText(titleFor(m_pendingSeverity));
+        titleLabel()->setText(titleFor(m_pendingSeverity));
     }
     if (m_messageChanged) {
         m_messageChanged = false;
-        m_messageLabel->setText(m_pendingMessage);
-        m_message2Label->setText(QString());
+        messageLabel()->setText(m_pendingMessage);
+        message2Label()->setText(QString());
     }
-    m_layout->fit();
-}
-
-void ErrorAlert::updateDisplayList(int width, int height) {
-    PopUpContainer::updateDisplayList(width, height);
-    if (m_layout)
-        m_layout->arrange();
-}
-
-void ErrorAlert::creationCompleteHandler() {
-    PopUpContainer::creationCompleteHandler();
-    fillHeader();
-}
-
-void ErrorAlert::fillHeader() {
-    AlertLayout::fillBand(m_layout->headerGroup(), m_headerColor);
+    layout->fit();
 }
 
 } // namespace lumeth

@@ -11,7 +11,7 @@
 namespace lumeth {
 
 FinishAlert::FinishAlert(QWidget* parent)
-    : PopUpContainer(parent) {
+    : AlertPopUp(parent) {
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &FinishAlert::addedToStageHandler);
 }
 
@@ -24,37 +24,13 @@ void FinishAlert::setMessage(const QString& message) {
     emit messageChanged(m_message);
 }
 
-CalloutCanvas* FinishAlert::headerGroup() const {
-    return m_layout ? m_layout->headerGroup() : nullptr;
-}
-
-BitmapImage* FinishAlert::icon() const {
-    return m_layout ? m_layout->icon() : nullptr;
-}
-
-StyledLabel* FinishAlert::titleLabel() const {
-    return m_layout ? m_layout->titleLabel() : nullptr;
-}
-
-ActionBar* FinishAlert::actionBar() const {
-    return m_layout ? m_layout->actionBar() : nullptr;
-}
-
-QSize FinishAlert::sizeHint() const {
-    return m_layout ? m_layout->contentSize() : AlertLayout::emptySize();
-}
-
 void FinishAlert::createChildren() {
-    PopUpContainer::createChildren();
-    m_headerColor = AlertLayout::readHeaderColor();
-    m_layout = std::make_unique<AlertLayout>(this);
-    m_layout->titleLabel()->setText(ResourceBundle::text("pravik", "finishalert.title"));
-    m_messageLabel = m_layout->addText(QStringLiteral("vmodalContentDarkTxt"));
-    m_message2Label = m_layout->addText(QStringLiteral("vmodalContentTxt"),
-                                        ResourceBundle::text("pravik", "finishalert.note"));
-    follow(m_messageLabel, this, &FinishAlert::messageChanged, [this] {
-        m_messageLabel->setText(m_message);
-        m_layout->fit();
+    AlertPopUp::createChildren();
+    createAlert(ResourceBundle::text("pravik", "finishalert.title"), m_message,
+                ResourceBundle::text("pravik", "finishalert.note"));
+    follow(messageLabel(), this, &FinishAlert::messageChanged, [this] {
+        messageLabel()->setText(m_message);
+        alertLayout()->fit();
     });
 
     m_yesButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
@@ -63,8 +39,8 @@ void FinishAlert::createChildren() {
     m_noButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_noButton->setLabel(ResourceBundle::text("pravik", "finishalert.no"));
     connect(m_noButton, &SkinnableButton::clicked, this, [this] { back(NO); });
-    m_layout->actionBar()->setButtonGroupContent(QList<QWidget*>{m_yesButton, m_noButton});
-    m_layout->fit();
+    actionBar()->setButtonGroupContent(QList<QWidget*>{m_yesButton, m_noButton});
+    alertLayout()->fit();
 }
 
 void FinishAlert::addedToStageHandler(Event& event) {
@@ -94,21 +70,6 @@ void FinishAlert::back(const QString& result) {
         m_keyStage = nullptr;
     }
     close(true, result);
-}
-
-void FinishAlert::updateDisplayList(int width, int height) {
-    PopUpContainer::updateDisplayList(width, height);
-    if (m_layout)
-        m_layout->arrange();
-}
-
-void FinishAlert::creationCompleteHandler() {
-    PopUpContainer::creationCompleteHandler();
-    fillHeader();
-}
-
-void FinishAlert::fillHeader() {
-    AlertLayout::fillBand(m_layout->headerGroup(), m_headerColor);
 }
 
 } // namespace lumeth

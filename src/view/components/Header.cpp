@@ -1,6 +1,7 @@
 #include "view/components/Header.h"
 
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/BorderImage.h"
 #include "platform/ui/DensityBitmapSource.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
@@ -27,6 +28,10 @@ Header::Header(QWidget* parent)
     : UIComponent(parent) {
     setObjectName(QStringLiteral("header"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+MenuPopOver* Header::menuCallout() const {
+    return m_menuCallout;
 }
 
 Header::~Header() {
@@ -65,7 +70,7 @@ void Header::createChildren() {
     m_optionBtn->setObjectName(QStringLiteral("optionBtn"));
     connect(m_optionBtn, &SkinnableButton::clicked, this, [this] { optionsBtn_clickHandler(); });
 
-    m_clockBackground = new BitmapImage(this);
+    m_clockBackground = new BorderImage(this);
     m_clockBackground->setSource(
         DensityBitmapSource(ImageAssets::HEADER_TIMER_BKG_160, ImageAssets::HEADER_TIMER_BKG_240,
                             ImageAssets::HEADER_TIMER_BKG_320, ImageAssets::HEADER_TIMER_BKG_480));
@@ -194,7 +199,12 @@ void Header::updateDisplayList(int width, int height) {
 
     int titleRight = optionsX - gap;
     if (m_showTime) {
-        const QSize clockSize = m_clockBackground->sizeHint();
+        // The pill keeps its rounded ends and grows to hold a clock with hours.
+        const QSize pill = m_clockBackground->sizeHint();
+        const int end = pill.height() / 2;
+        m_clockBackground->setBorderMargins(QMargins(end, 0, end, 0));
+        const int textWidth = QFontMetrics(m_clockLabel->font()).horizontalAdvance(m_clockLabel->text());
+        const QSize clockSize(std::max(pill.width(), textWidth + 2 * end), pill.height());
         const int clockX = optionsX - gap - clockSize.width();
         const QRect clock(clockX, (height - clockSize.height()) / 2, clockSize.width(), clockSize.height());
         m_clockBackground->setGeometry(clock);

@@ -9,6 +9,7 @@
 namespace lumeth {
 
 class BitmapImage;
+class BorderImage;
 class ISpecificConstants;
 class KorvStickButton;
 class SkinnableButton;
@@ -45,7 +46,7 @@ public:
 
     [[nodiscard]] KorvStickButton* homeBtn() const { return m_homeBtn; }
     [[nodiscard]] SkinnableButton* optionBtn() const { return m_optionBtn; }
-    [[nodiscard]] MenuPopOver* menuCallout() const { return m_menuCallout; }
+    [[nodiscard]] MenuPopOver* menuCallout() const;
     [[nodiscard]] StyledLabel* titleLabel() const { return m_titleLabel; }
     [[nodiscard]] StyledLabel* subtitleLabel() const { return m_subtitleLabel; }
     [[nodiscard]] StyledLabel* clockLabel() const { return m_clockLabel; }
@@ -92,7 +93,7 @@ private:
     StyledLabel* m_subtitleLabel = nullptr;
     StyledLabel* m_subtitleShadow = nullptr;
     SkinnableButton* m_optionBtn = nullptr;
-    BitmapImage* m_clockBackground = nullptr;
+    BorderImage* m_clockBackground = nullptr;
     StyledLabel* m_clockLabel = nullptr;
     QPointer<MenuPopOver> m_menuCallout;
     double m_clockFontSize = 0;

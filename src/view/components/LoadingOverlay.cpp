@@ -37,7 +37,8 @@ LoadingOverlay::LoadingOverlay(QWidget* parent)
 LoadingOverlay::~LoadingOverlay() = default;
 
 void LoadingOverlay::setShown(bool shown) {
-    if (shown == isVisible())
+    // Whether it was asked to stand, not whether it is on screen: the window may be hidden.
+    if (shown == !isHidden())
         return;
     if (shown) {
         raise();
