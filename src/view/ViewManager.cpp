@@ -62,8 +62,6 @@ void ViewManager::createChildren() {
 }
 
 INavigableContainer* ViewManager::mainContainer() const {
-    // Navigation may come before the host's first polish: its container is made on demand.
-    const_cast<ViewManager*>(this)->initialize();
     return m_mainContainer ? const_cast<ViewManager*>(this) : nullptr;
 }
 

@@ -6,8 +6,6 @@
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/timer/RepeatingTimer.h"
-#include "platform/ui/SkinnableButton.h"
-#include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "view/components/ActionBar.h"
 #include "view/components/ErrorAlert.h"

@@ -8,7 +8,6 @@
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/SkinnableButton.h"
-#include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "view/components/FinishAlert.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/UIComponent.h"
-#include "view/components/MenuPopOver.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +11,7 @@ class BitmapImage;
 class BorderImage;
 class ISpecificConstants;
 class KorvStickButton;
+class MenuPopOver;
 class SkinnableButton;
 class StyledLabel;
 class Event;
