@@ -25,6 +25,7 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
+#include "utils/LayoutUtils.h"
 #include "view/QuestionView.h"
 #include "view/ResultDetailView.h"
 #include "view/ResultSummaryView.h"
@@ -92,6 +93,7 @@ private slots:
     void cleanup();
 
     void examOfTen();
+    void longStatementWithAPicture();
     void failedContentKeepsTheSlot();
     void slowContentSkipsNoSlot();
     void finishWhileContentIsPending();
@@ -342,6 +344,37 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(model()->wrongQuestions(), 0.0);
     QCOMPARE(view->optionsList()->selectedIndex(), -1);
     QVERIFY(std::isnan(model()->questionsData()->at(0)->optionSelected()));
+}
+
+void tst_ExamJourney::longStatementWithAPicture() {
+    startExam(10);
+    // The bank's longest statement, with five options and a picture, comes next.
+    model()->questionsData()->at(1)->setIdQuestion(134);
+    tap(questionView()->nextBtn());
+    QTRY_COMPARE(model()->currentQuestion(), 1.0);
+    QTRY_VERIFY(!model()->loading());
+    QuestionView* view = questionView();
+    view->validateNow();
+    const QuestionPtr question = model()->questionData()->question();
+    QVERIFY(question->statement().size() > 300);
+    QCOMPARE(view->optionsList()->count(), 5);
+    QVERIFY(view->imageBtn()->isVisible());
+    // The statement block is as high as the statement and the room for the picture's button.
+    const int statementHeight = view->statementTA()->height();
+    QCOMPARE(view->calculateStatementHeight(statementHeight, question->image()),
+             statementHeight + LayoutUtils::getQuestionExtraPaddingBottom());
+    QVERIFY(view->statementTA()->geometry().bottom() < view->imageBtn()->geometry().top());
+    QVERIFY(view->imageBtn()->geometry().bottom() < view->optionsList()->geometry().top());
+    save(QStringLiteral("question-long-statement"));
+    // The rest of the content is a drag away; the last option is reachable.
+    m_messages.take();
+    tapOption(4);
+    QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 4 from -1")});
+    save(QStringLiteral("question-long-statement-scrolled"));
+
+    // An exam past its first hour: the clock keeps its hours whole in the header.
+    model()->setTimeValue(QStringLiteral("01:03:27"));
+    save(QStringLiteral("question-clock-hours"));
 }
 
 void tst_ExamJourney::failedContentKeepsTheSlot() {
