@@ -56,8 +56,12 @@
         <translation>No</translation>
     </message>
     <message id="question.title">
-        <source>Question {0} of {1}</source>
-        <translation>Question {0} of {1}</translation>
+        <source>Question {0}</source>
+        <translation>Question {0}</translation>
+    </message>
+    <message id="question.subtitle">
+        <source>of {0}</source>
+        <translation>of {0}</translation>
     </message>
     <message id="question.number">
         <source>No. {0}</source>

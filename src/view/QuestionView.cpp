@@ -36,6 +36,7 @@ namespace lumeth {
 namespace {
 
 const char* const kTitle = QT_TRID_NOOP("question.title");
+const char* const kSubtitle = QT_TRID_NOOP("question.subtitle");
 const char* const kNumber = QT_TRID_NOOP("question.number");
 const char* const kSession = QT_TRID_NOOP("question.session");
 const char* const kImage = QT_TRID_NOOP("question.image");
@@ -240,9 +241,11 @@ void QuestionView::commitProperties() {
 
     const int slotCount = int(getNumQuestions(model ? model->questionsData() : nullptr));
     const double current = model ? model->currentQuestion() : std::nan("");
-    setTitle(std::isnan(current) || slotCount == 0
-                 ? QString()
-                 : text(kTitle, {QString::number(qint64(current) + 1), QString::number(slotCount)}));
+    // The slot's number as the title and the exam's length below it: short enough for the
+    // header of a small phone beside the clock.
+    const bool counted = !std::isnan(current) && slotCount > 0;
+    setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
+    setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
 
     m_statementTA->setText(question ? question->statement() : QString());
     m_subject = question ? question->subject() : QString();
