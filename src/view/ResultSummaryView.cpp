@@ -137,7 +137,7 @@ void ResultSummaryView::createChildren() {
         column.background->setSource(numberBackground);
         column.shadow = centredLabel(QStringLiteral("resultNumberShadowTxt"), this);
         column.count = centredLabel(numberStyles[i], this);
-        column.caption = centredLabel(QStringLiteral("lightGrayTxt"), this);
+        column.caption = centredLabel(QStringLiteral("lightGraySmallTxt"), this);
         column.caption->setText(text(captions[i]));
         column.share = centredLabel(QStringLiteral("grayTxt"), this);
     }
@@ -191,7 +191,10 @@ void ResultSummaryView::layoutColumn(OutcomeColumn& column, int x, int y, int wi
     column.count->raise();
     const int captionY = y + boxHeight + scaled(6);
     const int captionHeight = column.caption->sizeHint().height();
-    column.caption->setGeometry(x, captionY, width, captionHeight);
+    // A long name may spill into the chart's padding and the neighbours' margins; the names
+    // stand centred under their counts.
+    const int spill = px(LayoutUtils::getChartPadding());
+    column.caption->setGeometry(x - spill, captionY, width + 2 * spill, captionHeight);
     column.share->setGeometry(x, captionY + captionHeight, width, column.share->sizeHint().height());
 }
 
