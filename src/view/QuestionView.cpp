@@ -123,7 +123,8 @@ void QuestionView::bindModel(PravikModel* model) {
                          [this, model] { setQuestionData(model->questionData()); });
     // The title counts the slots and names the current one.
     m_bindings << follow(this, model, &PravikModel::questionsDataChanged, [this] { invalidateProperties(); });
-    m_bindings << follow(this, model, &PravikModel::currentQuestionChanged, [this] { invalidateProperties(); });
+    m_bindings << follow(this, model, &PravikModel::currentQuestionChanged,
+                         [this] { invalidateProperties(); });
 }
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
@@ -252,7 +253,8 @@ void QuestionView::commitProperties() {
     m_numberLb->setText(question && !std::isnan(question->number())
                             ? text(kNumber, {QString::number(qint64(question->number()))})
                             : QString());
-    const QString session = question ? shortenYear(question->examSession(), current, question->subject()) : QString();
+    const QString session =
+        question ? shortenYear(question->examSession(), current, question->subject()) : QString();
     m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));
 
     const OptionListPtr options = question ? question->options() : nullptr;
@@ -306,8 +308,9 @@ void QuestionView::layoutColumn(int width) {
     if (FixDeviceStyles::isOldSmartphone())
         m_questionBackground->setSource(ImageAssets::QUESTION_BKG_160_OLD);
     else
-        m_questionBackground->setSource(DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
-                                                            ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
+        m_questionBackground->setSource(
+            DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
+                                ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
     m_questionBackground->setGeometry(padding, 0, content, blockHeight);
 
     // The header line: the question's number, its exam session and its subject. Each starts at
@@ -319,7 +322,8 @@ void QuestionView::layoutColumn(int width) {
     m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
     const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
     const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth, m_examSessionLb->sizeHint().height());
+    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth,
+                                 m_examSessionLb->sizeHint().height());
     const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
     applySubjectWidth(subjectX);
     m_questionSubjectLb->move(padding + subjectX, headerY);
@@ -350,7 +354,7 @@ bool QuestionView::eventFilter(QObject* watched, QEvent* event) {
         // Kinetic scrolling by drag; the taps go on to what they hit.
         const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
             m_scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
-                                  mouse->timestamp());
+                                    mouse->timestamp());
         };
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -426,8 +430,8 @@ void QuestionView::finishBtn_clickHandler() {
     const QPointer<QuestionView> self(this);
     alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("finishAlertClosed"),
                             [self, alert](Event& event) {
-                                alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
-                                                           QStringLiteral("finishAlertClosed"));
+                                alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE),
+                                                           self.data(), QStringLiteral("finishAlertClosed"));
                                 const auto* closed = dynamic_cast<PopUpEvent*>(&event);
                                 if (self && closed && closed->data().toString() == FinishAlert::YES)
                                     self->finishExam();

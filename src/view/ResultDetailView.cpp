@@ -66,7 +66,8 @@ void ResultDetailView::bindModel(PravikModel* model) {
     m_boundModel = model;
     if (!model)
         return;
-    m_bindings << follow(this, model, &PravikModel::loadedQuestionsChanged, [this] { invalidateProperties(); });
+    m_bindings << follow(this, model, &PravikModel::loadedQuestionsChanged,
+                         [this] { invalidateProperties(); });
 }
 
 void ResultDetailView::createChildren() {

@@ -119,17 +119,18 @@ void ResultSummaryView::createChildren() {
     PravikView::createChildren();
     m_chartBackground = new BorderImage(this);
     m_chartBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_chartBackground->setSource(DensityBitmapSource(ImageAssets::RESULTS_CHART_BKG_160, ImageAssets::RESULTS_CHART_BKG_240,
-                                                     ImageAssets::RESULTS_CHART_BKG_320,
-                                                     ImageAssets::RESULTS_CHART_BKG_480));
+    m_chartBackground->setSource(
+        DensityBitmapSource(ImageAssets::RESULTS_CHART_BKG_160, ImageAssets::RESULTS_CHART_BKG_240,
+                            ImageAssets::RESULTS_CHART_BKG_320, ImageAssets::RESULTS_CHART_BKG_480));
 
-    const QString numberStyles[3] = {QStringLiteral("resultGoodNumberTxt"), QStringLiteral("resultBadNumberTxt"),
+    const QString numberStyles[3] = {QStringLiteral("resultGoodNumberTxt"),
+                                     QStringLiteral("resultBadNumberTxt"),
                                      QStringLiteral("resultSkippedNumberTxt")};
     const char* const captions[3] = {kRight, kWrong, kUnanswered};
     // The 240 count background also serves the larger classes: it stretches by its border.
-    const DensityBitmapSource numberBackground(ImageAssets::RESULT_NUMBER_BKG_160, ImageAssets::RESULT_NUMBER_BKG_240,
-                                               ImageAssets::RESULT_NUMBER_BKG_240,
-                                               ImageAssets::RESULT_NUMBER_BKG_240);
+    const DensityBitmapSource numberBackground(
+        ImageAssets::RESULT_NUMBER_BKG_160, ImageAssets::RESULT_NUMBER_BKG_240,
+        ImageAssets::RESULT_NUMBER_BKG_240, ImageAssets::RESULT_NUMBER_BKG_240);
     for (int i = 0; i < 3; ++i) {
         OutcomeColumn& column = m_columns[i];
         column.background = new BorderImage(this);
@@ -203,7 +204,8 @@ void ResultSummaryView::updateDisplayList(int width, int height) {
     if (!m_percentageBar)
         return;
     const int margin = scaled(12);
-    const int contentWidth = std::max(std::min(px(LayoutUtils::getResultSummaryWidth()), width - 2 * margin), 0);
+    const int contentWidth =
+        std::max(std::min(px(LayoutUtils::getResultSummaryWidth()), width - 2 * margin), 0);
     const int left = (width - contentWidth) / 2;
     const int padding = px(LayoutUtils::getChartPadding());
     int y = scaled(20);

@@ -171,20 +171,21 @@ void BitmapImageElement::validateProperties() {
         loader = m_ownLoader;
     }
     const auto answered = std::make_shared<bool>(false);
-    loader->load(address, this, [this, serial, answered](ContentCache::Outcome outcome, const QPixmap& pixmap) {
-        *answered = true;
-        if (serial != m_loadSerial)
-            return;
-        if (outcome == ContentCache::Outcome::Loaded) {
-            show(pixmap);
-            return;
-        }
-        show({});
-        if (outcome == ContentCache::Outcome::SecurityError)
-            emit securityError();
-        else
-            emit loadError();
-    });
+    loader->load(address, this,
+                 [this, serial, answered](ContentCache::Outcome outcome, const QPixmap& pixmap) {
+                     *answered = true;
+                     if (serial != m_loadSerial)
+                         return;
+                     if (outcome == ContentCache::Outcome::Loaded) {
+                         show(pixmap);
+                         return;
+                     }
+                     show({});
+                     if (outcome == ContentCache::Outcome::SecurityError)
+                         emit securityError();
+                     else
+                         emit loadError();
+                 });
     if (!*answered && m_clearOnLoad)
         show({});
 }

@@ -88,13 +88,14 @@ void ContentCache::load(const QString& source, QObject* context, Done done) {
     auto* loader = new ImageLoader(this);
     const QPointer<QObject> receiver(context);
     auto finish = std::make_shared<Done>(std::move(done));
-    connect(loader, &ImageLoader::loaded, this, [this, loader, receiver, finish, source](const QImage& image) {
-        loader->deleteLater();
-        const QPixmap pixmap = QPixmap::fromImage(image);
-        keep(source, pixmap);
-        if (receiver)
-            (*finish)(Outcome::Loaded, pixmap);
-    });
+    connect(loader, &ImageLoader::loaded, this,
+            [this, loader, receiver, finish, source](const QImage& image) {
+                loader->deleteLater();
+                const QPixmap pixmap = QPixmap::fromImage(image);
+                keep(source, pixmap);
+                if (receiver)
+                    (*finish)(Outcome::Loaded, pixmap);
+            });
     connect(loader, &ImageLoader::failed, this, [loader, receiver, finish] {
         loader->deleteLater();
         if (receiver)

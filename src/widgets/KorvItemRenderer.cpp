@@ -61,7 +61,8 @@ void KorvItemRenderer::setData(const QVariant& data) {
 
 void KorvItemRenderer::setItemIndex(int index) {
     const ItemList* list = owner();
-    const bool lastRow = list && parentWidget() && parentWidget() == list->dataGroup() && index == list->count() - 1;
+    const bool lastRow =
+        list && parentWidget() && parentWidget() == list->dataGroup() && index == list->count() - 1;
     if (lastRow != m_lastRow) {
         m_lastRow = lastRow;
         invalidateDisplayList();

@@ -26,15 +26,15 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/LayoutUtils.h"
-#include "view/QuestionView.h"
-#include "view/ResultDetailView.h"
-#include "view/ResultSummaryView.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
 #include "view/components/PercentageBar.h"
+#include "view/QuestionView.h"
 #include "view/renderers/DetailQuestionRenderer.h"
 #include "view/renderers/OptionRenderer.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 #include "widgets/KorvTextField.h"
 
 #include <QDir>
@@ -55,14 +55,18 @@ namespace {
 class ExamMessages {
 public:
     void wire(Injector& injector) {
-        injector.handle<ObtainQuestionMessage>(
-            [this](const ObtainQuestionMessage& message) { sent << QStringLiteral("obtain %1").arg(message.questionIndex); });
+        injector.handle<ObtainQuestionMessage>([this](const ObtainQuestionMessage& message) {
+            sent << QStringLiteral("obtain %1").arg(message.questionIndex);
+        });
         injector.handle<OptionSelectedMessage>([this](const OptionSelectedMessage& message) {
             sent << QStringLiteral("option %1 from %2").arg(message.newIndex).arg(message.oldIndex);
         });
-        injector.handle<FinishExamMessage>([this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
-        injector.handle<RepeatExamMessage>([this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
-        injector.handle<LoadQuestionsMessage>([this](const LoadQuestionsMessage&) { sent << QStringLiteral("load"); });
+        injector.handle<FinishExamMessage>(
+            [this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
+        injector.handle<RepeatExamMessage>(
+            [this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
+        injector.handle<LoadQuestionsMessage>(
+            [this](const LoadQuestionsMessage&) { sent << QStringLiteral("load"); });
         injector.handle<ReviseQuestionMessage>([this](const ReviseQuestionMessage& message) {
             revised = message.questionData;
             sent << QStringLiteral("revise");
@@ -125,9 +129,10 @@ void tst_ExamJourney::initTestCase() {
     m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
     DeviceInfo::setDensityOverride(densityClass);
     DeviceInfo::setApplicationSizeOverride(m_size);
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
+                                                                 : QString::number(densityClass);
+    m_folder =
+        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
@@ -314,9 +319,12 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(row0->numberLabel()->text(), QStringLiteral("1"));
     QCOMPARE(row2->numberLabel()->text(), QStringLiteral("3"));
     QCOMPARE(DetailQuestionRenderer::outcomeOf(*row0->questionData()),
-             first->correct() == 1 ? DetailQuestionRenderer::Outcome::Right : DetailQuestionRenderer::Outcome::Wrong);
-    QCOMPARE(DetailQuestionRenderer::outcomeOf(*row1->questionData()), DetailQuestionRenderer::Outcome::Right);
-    QCOMPARE(DetailQuestionRenderer::outcomeOf(*row2->questionData()), DetailQuestionRenderer::Outcome::Unanswered);
+             first->correct() == 1 ? DetailQuestionRenderer::Outcome::Right
+                                   : DetailQuestionRenderer::Outcome::Wrong);
+    QCOMPARE(DetailQuestionRenderer::outcomeOf(*row1->questionData()),
+             DetailQuestionRenderer::Outcome::Right);
+    QCOMPARE(DetailQuestionRenderer::outcomeOf(*row2->questionData()),
+             DetailQuestionRenderer::Outcome::Unanswered);
     save(QStringLiteral("result-list"));
 
     // A tap on a row asks for that slot's revision (the revision screen comes later).
@@ -407,7 +415,8 @@ void tst_ExamJourney::slowContentSkipsNoSlot() {
     QVERIFY(model()->loading());
     // While the content is on its way the overlay takes the second tap.
     QVERIFY(m_shell->app->questionLoadingBI()->isVisible());
-    const QPoint next = questionView()->nextBtn()->mapTo(m_shell->app.get(), questionView()->nextBtn()->rect().center());
+    const QPoint next =
+        questionView()->nextBtn()->mapTo(m_shell->app.get(), questionView()->nextBtn()->rect().center());
     tapAt(m_shell->app.get(), next);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("obtain 1")});
     QTRY_COMPARE(model()->currentQuestion(), 1.0);
@@ -449,7 +458,8 @@ void tst_ExamJourney::longExamList() {
     for (int i = 0; i < 200; ++i) {
         auto question = std::make_shared<Question>();
         question->setIdQuestion(1000 + i);
-        question->setStatement(QStringLiteral("Statement number %1 of a long exam, cut to whole words in its row").arg(i + 1));
+        question->setStatement(
+            QStringLiteral("Statement number %1 of a long exam, cut to whole words in its row").arg(i + 1));
         question->setOptions(sample->options());
         question->setCorrect(2);
         auto slot = std::make_shared<QuestionData>(double(1000 + i));
@@ -487,7 +497,8 @@ void tst_ExamJourney::longExamList() {
     QVERIFY(last);
     QCOMPARE(last->numberLabel()->text(), QStringLiteral("200"));
     // 199 = 3 x 66 + 1: a wrong answer.
-    QCOMPARE(DetailQuestionRenderer::outcomeOf(*last->questionData()), DetailQuestionRenderer::Outcome::Wrong);
+    QCOMPARE(DetailQuestionRenderer::outcomeOf(*last->questionData()),
+             DetailQuestionRenderer::Outcome::Wrong);
     save(QStringLiteral("result-list-200-end"));
     list->setScrollPosition(0);
     QCoreApplication::processEvents();

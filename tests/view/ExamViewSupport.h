@@ -28,13 +28,16 @@ namespace lumeth::test {
 class SentMessages {
 public:
     void wire(Injector& injector) {
-        injector.handle<ObtainQuestionMessage>(
-            [this](const ObtainQuestionMessage& message) { sent << QStringLiteral("obtain %1").arg(message.questionIndex); });
+        injector.handle<ObtainQuestionMessage>([this](const ObtainQuestionMessage& message) {
+            sent << QStringLiteral("obtain %1").arg(message.questionIndex);
+        });
         injector.handle<OptionSelectedMessage>([this](const OptionSelectedMessage& message) {
             sent << QStringLiteral("option %1 from %2").arg(message.newIndex).arg(message.oldIndex);
         });
-        injector.handle<FinishExamMessage>([this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
-        injector.handle<RepeatExamMessage>([this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
+        injector.handle<FinishExamMessage>(
+            [this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
+        injector.handle<RepeatExamMessage>(
+            [this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
         injector.handle<LoadImageMessage>(
             [this](const LoadImageMessage& message) { sent << QStringLiteral("image ") + message.image; });
         injector.handle<NavigationMessage>([this](const NavigationMessage& message) {
@@ -74,8 +77,8 @@ struct ExamViewFixture {
     ExamViewFixture(int densityClass, QSize size)
         : look(densityClass, size) {
         container.add<PravikModel>(std::make_unique<PravikModel>());
-        container.add<LumethSpecificConstants, ISpecificConstants>(std::make_unique<LumethSpecificConstants>(),
-                                                                   QStringLiteral("specificConstants"));
+        container.add<LumethSpecificConstants, ISpecificConstants>(
+            std::make_unique<LumethSpecificConstants>(), QStringLiteral("specificConstants"));
         container.build();
         container.wire(messages);
         model = container.get<PravikModel>();

@@ -8,8 +8,8 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/LayoutUtils.h"
-#include "view/QuestionView.h"
 #include "view/components/FinishAlert.h"
+#include "view/QuestionView.h"
 #include "view/renderers/OptionRenderer.h"
 
 #include <QScrollArea>
@@ -73,12 +73,18 @@ private slots:
 void tst_QuestionView::shortenYear_data() {
     QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("four-digit year") << "2012" << "12";
-    QTest::newRow("the stand-in's sessions") << "2019" << "19";
-    QTest::newRow("three characters") << "201" << "1";
-    QTest::newRow("two characters") << "20" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("default session of the core") << "002026" << "20";
+    QTest::newRow("four-digit year") << "2012"
+                                     << "12";
+    QTest::newRow("the stand-in's sessions") << "2019"
+                                             << "19";
+    QTest::newRow("three characters") << "201"
+                                      << "1";
+    QTest::newRow("two characters") << "20"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("default session of the core") << "002026"
+                                                 << "20";
 }
 
 void tst_QuestionView::shortenYear() {
@@ -309,7 +315,8 @@ void tst_QuestionView::widthsFollowTheScreen() {
     QCOMPARE(view->statementTA()->width(), content);
     QCOMPARE(view->optionsList()->width(), content);
     // The subject's greatest width is set from the application's width at each arrival.
-    QCOMPARE(view->questionSubjectLb()->maximumWidth(), int(std::lround(LayoutUtils::getSubjectWidth(size.width()))));
+    QCOMPARE(view->questionSubjectLb()->maximumWidth(),
+             int(std::lround(LayoutUtils::getSubjectWidth(size.width()))));
 
     view->resize(size.width() - 40, size.height());
     view->validateNow();

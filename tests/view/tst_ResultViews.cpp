@@ -7,10 +7,10 @@
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"
 #include "utils/TextFormatUtils.h"
-#include "view/ResultDetailView.h"
-#include "view/ResultSummaryView.h"
 #include "view/components/PercentageBar.h"
 #include "view/renderers/DetailQuestionRenderer.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 #include "widgets/ExtendedStyleableTextField.h"
 #include "widgets/KorvTextField.h"
 
@@ -159,9 +159,11 @@ void tst_ResultViews::percentageBarSegments_data() {
     QTest::addColumn<QList<double>>("shares");
     QTest::addColumn<QList<int>>("widths");
     QTest::newRow("6 / 2 / 92 of 400") << QList<double>{6, 2, 92} << QList<int>{24, 8, 368};
-    QTest::newRow("thirds of 400 meet") << QList<double>{100.0 / 3, 100.0 / 3, 100.0 / 3} << QList<int>{133, 134, 133};
+    QTest::newRow("thirds of 400 meet")
+        << QList<double>{100.0 / 3, 100.0 / 3, 100.0 / 3} << QList<int>{133, 134, 133};
     QTest::newRow("all right") << QList<double>{100, 0, 0} << QList<int>{400, 0, 0};
-    QTest::newRow("unset shares take nothing") << QList<double>{std::nan(""), 50, std::nan("")} << QList<int>{0, 200, 0};
+    QTest::newRow("unset shares take nothing")
+        << QList<double>{std::nan(""), 50, std::nan("")} << QList<int>{0, 200, 0};
 }
 
 void tst_ResultViews::percentageBarSegments() {
@@ -222,9 +224,10 @@ void tst_ResultViews::outcomes_data() {
     const QList<quint32> grey{0xDFDFDF, 0xC9C9C9, 0xC9C9C9}, white{0xFFFFFF, 0xF4F4F4, 0x868686},
         red{0xE19292, 0xD88989, 0x868686};
     const int unanswered = int(DetailQuestionRenderer::Outcome::Unanswered);
-    QTest::newRow("not a number: unanswered") << std::nan("") << unanswered << grey << 0x959595u
-                                              << ImageAssets::ICON_RESPONSE_SKIPPED_240;
-    QTest::newRow("0: unanswered") << 0.0 << unanswered << grey << 0x959595u << ImageAssets::ICON_RESPONSE_SKIPPED_240;
+    QTest::newRow("not a number: unanswered")
+        << std::nan("") << unanswered << grey << 0x959595u << ImageAssets::ICON_RESPONSE_SKIPPED_240;
+    QTest::newRow("0: unanswered") << 0.0 << unanswered << grey << 0x959595u
+                                   << ImageAssets::ICON_RESPONSE_SKIPPED_240;
     QTest::newRow("the correct option: right") << 2.0 << int(DetailQuestionRenderer::Outcome::Right) << white
                                                << 0x959595u << ImageAssets::ICON_RESPONSE_GOOD_240;
     QTest::newRow("another option: wrong") << 3.0 << int(DetailQuestionRenderer::Outcome::Wrong) << red

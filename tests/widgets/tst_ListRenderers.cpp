@@ -164,21 +164,24 @@ void tst_ListRenderers::fill_data() {
 
     const QVariant none;
     const QVariant red = QColor(0xFF0000), blue = QColor(0x0000FF), green = QColor(0x00FF00);
-    const QVariant three = QVariantList{QStringLiteral("#111111"), QStringLiteral("#222222"), QStringLiteral("#333333")};
-    QTest::newRow("pressed with downColor") << true << none << 0 << true << true << true << true << red << true;
+    const QVariant three =
+        QVariantList{QStringLiteral("#111111"), QStringLiteral("#222222"), QStringLiteral("#333333")};
+    QTest::newRow("pressed with downColor")
+        << true << none << 0 << true << true << true << true << red << true;
     QTest::newRow("pressed without downColor takes selected")
         << false << none << 0 << true << true << false << false << blue << true;
     QTest::newRow("pressed without downColor takes hovered")
         << false << none << 0 << true << false << true << false << green << true;
     QTest::newRow("pressed only: transparent, still shaded")
         << false << none << 0 << true << false << false << false << none << true;
-    QTest::newRow("selected over hovered") << true << none << 0 << false << true << true << false << blue << true;
+    QTest::newRow("selected over hovered")
+        << true << none << 0 << false << true << true << false << blue << true;
     QTest::newRow("hovered") << true << none << 0 << false << false << true << false << green << false;
     QTest::newRow("caret") << true << none << 0 << false << false << false << true << blue << false;
-    QTest::newRow("plain without alternating colours") << true << none << 0 << false << false << false << false
-                                                       << none << false;
-    QTest::newRow("one alternating colour") << true << QVariant(QColor(0x445566)) << 5 << false << false << false
-                                            << false << QVariant(QColor(0x445566)) << false;
+    QTest::newRow("plain without alternating colours")
+        << true << none << 0 << false << false << false << false << none << false;
+    QTest::newRow("one alternating colour") << true << QVariant(QColor(0x445566)) << 5 << false << false
+                                            << false << false << QVariant(QColor(0x445566)) << false;
     for (int index : {0, 1, 2, 3}) {
         QTest::addRow("three alternating colours, row %d", index)
             << true << three << index << false << false << false << false

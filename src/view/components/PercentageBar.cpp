@@ -16,8 +16,7 @@ double share(double percentage) {
 }
 
 // NaN is never identical to itself, so setting it always notifies.
-template <class Signal>
-void assign(PercentageBar* bar, double& field, double value, Signal changed) {
+template <class Signal> void assign(PercentageBar* bar, double& field, double value, Signal changed) {
     if (field == value)
         return;
     field = value;
@@ -40,8 +39,9 @@ void PercentageBar::createChildren() {
         ImageAssets::RESULT_CHART_GREEN_BAR_160, ImageAssets::RESULT_CHART_GREEN_BAR_240,
         ImageAssets::RESULT_CHART_GREEN_BAR_320, ImageAssets::RESULT_CHART_GREEN_BAR_480));
     m_redBar = new BitmapImage(this);
-    m_redBar->setSource(DensityBitmapSource(ImageAssets::RESULT_CHART_RED_BAR_160, ImageAssets::RESULT_CHART_RED_BAR_240,
-                                            ImageAssets::RESULT_CHART_RED_BAR_320, ImageAssets::RESULT_CHART_RED_BAR_480));
+    m_redBar->setSource(
+        DensityBitmapSource(ImageAssets::RESULT_CHART_RED_BAR_160, ImageAssets::RESULT_CHART_RED_BAR_240,
+                            ImageAssets::RESULT_CHART_RED_BAR_320, ImageAssets::RESULT_CHART_RED_BAR_480));
     m_whiteBar = new BitmapImage(this);
     m_whiteBar->setSource(DensityBitmapSource(
         ImageAssets::RESULT_CHART_WHITE_BAR_160, ImageAssets::RESULT_CHART_WHITE_BAR_240,

@@ -14,8 +14,8 @@
 #include "widgets/KorvTextField.h"
 
 #include <QLinearGradient>
-#include <QTimer>
 #include <QRegion>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -48,9 +48,9 @@ void DetailQuestionRenderer::wire(Injector& injector) {
 }
 
 DetailQuestionRenderer::Metrics DetailQuestionRenderer::metrics() {
-    return {LayoutUtils::getDetailRendererHeight(),       FixDeviceStyles::fixForRuntimeDPI(26),
-            FixDeviceStyles::fixForRuntimeDPI(70),        FixDeviceStyles::fixForRuntimeDPI(100),
-            FixDeviceStyles::fixForRuntimeDPI(3),         LayoutUtils::adjustToCurrentDPI(8)};
+    return {LayoutUtils::getDetailRendererHeight(), FixDeviceStyles::fixForRuntimeDPI(26),
+            FixDeviceStyles::fixForRuntimeDPI(70),  FixDeviceStyles::fixForRuntimeDPI(100),
+            FixDeviceStyles::fixForRuntimeDPI(3),   LayoutUtils::adjustToCurrentDPI(8)};
 }
 
 DetailQuestionRenderer::Outcome DetailQuestionRenderer::outcomeOf(const QuestionData& slot) {

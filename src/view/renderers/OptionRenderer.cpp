@@ -151,7 +151,8 @@ int OptionRenderer::heightForWidth(int width) const {
     int textHeight = 0;
     if (m_optionLabel)
         textHeight = m_optionLabel->heightForWidth(std::max(width - in.textX - in.right, 1));
-    const int card = std::max(int(std::lround(LayoutUtils::getResponseItemHeight())), textHeight + 2 * in.padding);
+    const int card =
+        std::max(int(std::lround(LayoutUtils::getResponseItemHeight())), textHeight + 2 * in.padding);
     return card + in.gap;
 }
 
@@ -174,7 +175,8 @@ void OptionRenderer::updateDisplayList(int width, int height) {
     m_optionLabel->setGeometry(in.textX, textY, textWidth, textHeight);
     const int numberHeight = m_numberLabel->sizeHint().height();
     const int firstLine = m_optionLabel->fontMetrics().height();
-    m_numberLabel->setGeometry(in.numberX, textY + (firstLine - numberHeight) / 2, in.numberWidth, numberHeight);
+    m_numberLabel->setGeometry(in.numberX, textY + (firstLine - numberHeight) / 2, in.numberWidth,
+                               numberHeight);
 }
 
 } // namespace lumeth

@@ -56,12 +56,12 @@ protected:
 
 private:
     struct Insets {
-        int gap;      // below the row, between two answers
-        int padding;  // inside the background, above and below the text
-        int numberX;  // the position's left edge
+        int gap;     // below the row, between two answers
+        int padding; // inside the background, above and below the text
+        int numberX; // the position's left edge
         int numberWidth;
-        int textX;    // the option text's left edge
-        int right;    // right of the option text
+        int textX; // the option text's left edge
+        int right; // right of the option text
     };
     [[nodiscard]] static Insets insets();
     void applyState();
