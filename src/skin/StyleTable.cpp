@@ -138,7 +138,7 @@ void declareSheet(StyleManager& sheet, int densityClass) {
                                                    {"selectedColor", kHeaderBlue}});
     // The result rows' statements: the narrow title family, so that a cut statement stays clear of
     // the outcome icon.
-    sheet.declare(QStringLiteral(".detailResponseText"), {{"fontFamily", kTitleFont}, {"fontSize", 20}, {"color", kInk}});
+    sheet.declare(QStringLiteral(".detailResponseText"), {{"fontFamily", kTitleFont}, {"fontSize", 21}, {"color", kInk}});
     sheet.declare(QStringLiteral(".commentTxt"),
                   {{"fontFamily", kReadingFont}, {"fontSize", 22}, {"lineHeight", 28}, {"color", kInk}});
 
