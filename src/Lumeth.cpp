@@ -29,6 +29,7 @@
 #include "view/components/Header.h"
 #include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/renderers/DetailQuestionRenderer.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -126,6 +127,7 @@ void Lumeth::buildContainerWhenReady() {
     // The picture command opens its viewer over this object.
     m_container->add<ImageViewerHost, IImageViewerHost>(std::make_unique<ImageViewerHost>(this));
     m_container->addViewType<PravikView>();
+    m_container->addViewType<DetailQuestionRenderer>();
     m_container->build();
     m_container->watchDisplay(this);
     m_container->wire(*this);

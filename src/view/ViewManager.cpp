@@ -3,6 +3,9 @@
 #include "korvframework/entity/NavigationView.h"
 #include "view/PravikView.h"
 #include "view/QuestionRevisionView.h"
+#include "view/QuestionView.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -17,6 +20,9 @@ const QStringList kScreenNames = {QStringLiteral("login"),         QStringLitera
 // The class behind each slot, made on the slot's first visit.
 QHash<QString, ViewManager::ScreenFactory> screenClasses() {
     return {
+        {QStringLiteral("question"), [] { return new QuestionView(); }},
+        {QStringLiteral("resultSummary"), [] { return new ResultSummaryView(); }},
+        {QStringLiteral("resultDetail"), [] { return new ResultDetailView(); }},
         {QStringLiteral("questionRevision"), [] { return new QuestionRevisionView(); }},
     };
 }
