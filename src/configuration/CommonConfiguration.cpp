@@ -3,6 +3,7 @@
 #include "commands/ChangeConfigCommand.h"
 #include "commands/FinishExamCommand.h"
 #include "commands/LoadConfigCommand.h"
+#include "commands/LoadImageCommand.h"
 #include "commands/LoadQuestionsCommand.h"
 #include "commands/LoadSubjectsCommand.h"
 #include "commands/LoginCommand.h"
@@ -36,6 +37,7 @@ void CommonConfiguration::configure(Container& container) const {
 
     container.add(std::make_unique<LoginCommand>());
     container.add(std::make_unique<LoadQuestionsCommand>());
+    container.add(std::make_unique<LoadImageCommand>());
 
     addExamMappings(container);
     container.map<LogoutMessage, LogoutCommand>();

@@ -4,6 +4,10 @@
 #include "view/ConfigView.h"
 #include "view/LoginView.h"
 #include "view/PravikView.h"
+#include "view/QuestionRevisionView.h"
+#include "view/QuestionView.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -20,6 +24,10 @@ QHash<QString, ViewManager::ScreenFactory> screenClasses() {
     return {
         {QStringLiteral("login"), [] { return new LoginView(); }},
         {QStringLiteral("config"), [] { return new ConfigView(); }},
+        {QStringLiteral("question"), [] { return new QuestionView(); }},
+        {QStringLiteral("resultSummary"), [] { return new ResultSummaryView(); }},
+        {QStringLiteral("resultDetail"), [] { return new ResultDetailView(); }},
+        {QStringLiteral("questionRevision"), [] { return new QuestionRevisionView(); }},
     };
 }
 } // namespace

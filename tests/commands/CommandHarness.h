@@ -10,15 +10,14 @@
 #include "platform/timer/RepeatingTimer.h"
 #include "SampleServiceProcess.h"
 #include "TestConfiguration.h"
+#include "TestServer.h"
 #include "utils/Constants.h"
 
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
-#include <QTcpServer>
-#include <QUrlQuery>
+#include <QByteArrayList>
+#include <QTest>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace lumeth::testing {
@@ -31,6 +30,46 @@ public:
         QString severity;
         QString text;
         friend bool operator==(const Alert&, const Alert&) = default;
+        // How a failed comparison shows an alert: its severity and text, or that it is the generic one.
+        friend char* toString(const Alert& alert) {
+            if (alert.severity.isNull() && alert.text.isNull())
+                return qstrdup("generic alert");
+            return QTest::toString(QStringLiteral("%1 alert \"%2\"").arg(alert.severity, alert.text));
+        }
+    };
+    // The alerts shown, in order; a failed comparison prints both lists whole.
+    struct Alerts {
+        Alerts() = default;
+        Alerts(std::initializer_list<Alert> alerts)
+            : items(alerts) {}
+        void append(const Alert& alert) { items.append(alert); }
+        [[nodiscard]] bool isEmpty() const { return items.isEmpty(); }
+        friend bool operator==(const Alerts&, const Alerts&) = default;
+        friend char* toString(const Alerts& alerts) {
+            QByteArrayList shown;
+            for (const Alert& alert : alerts.items) {
+                char* one = toString(alert);
+                shown << one;
+                delete[] one;
+            }
+            return qstrdup(shown.isEmpty() ? "no alert" : shown.join(", ").constData());
+        }
+        QList<Alert> items;
+    };
+    // The screens asked for, in order, as paths; printed whole like the alerts.
+    struct Navigations {
+        Navigations() = default;
+        Navigations(std::initializer_list<QStringList> paths)
+            : items(paths) {}
+        void append(const QStringList& path) { items.append(path); }
+        friend bool operator==(const Navigations&, const Navigations&) = default;
+        friend char* toString(const Navigations& navigations) {
+            QStringList shown;
+            for (const QStringList& path : navigations.items)
+                shown << path.join(u'/');
+            return QTest::toString(shown.isEmpty() ? QStringLiteral("no screen") : shown.join(u", "));
+        }
+        QList<QStringList> items;
     };
 
     void wire(Injector& injector) {
@@ -45,8 +84,8 @@ public:
         injector.handle<SubjectsLoadedMessage>([this](const SubjectsLoadedMessage&) { ++subjectsLoaded; });
     }
 
-    QList<Alert> alerts;
-    QList<QStringList> navigations;
+    Alerts alerts;
+    Navigations navigations;
     QList<std::pair<QString, int>> clockAtNavigation;
     int subjectsLoaded = 0;
 
@@ -54,17 +93,23 @@ private:
     PravikModel* m_model = nullptr;
 };
 
-// A built container whose services live at baseUrl, with a shell wired to it and short time-outs.
+// A built container whose services live at baseUrl, with a shell wired to it. The services keep
+// their normal transfer time-out: under load a sound answer may take long.
 class CommandHarness {
 public:
-    static constexpr int kTimeoutMs = 300;
+    // Enough to tell a silent service from one that answers, so its rows need not wait the normal time.
+    static constexpr int kSilentServiceTimeoutMs = 300;
 
     explicit CommandHarness(const QString& baseUrl) {
         TestConfiguration(baseUrl).configure(container);
         container.build();
         container.wire(shell);
-        loginService()->setTransferTimeout(kTimeoutMs);
-        questionsService()->setTransferTimeout(kTimeoutMs);
+    }
+
+    // For a row whose service never answers: both services give up after kSilentServiceTimeoutMs.
+    void expectSilence() const {
+        loginService()->setTransferTimeout(kSilentServiceTimeoutMs);
+        questionsService()->setTransferTimeout(kSilentServiceTimeoutMs);
     }
 
     [[nodiscard]] PravikModel* model() const { return container.get<PravikModel>(); }
@@ -78,79 +123,6 @@ public:
     Container container;
     Shell shell;
 };
-
-// The address of a port on 127.0.0.1 where nothing answers: the connection is refused.
-inline QString closedBaseUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
-// A server made by the test for exact control: it answers the account path and both question
-// paths with whatever `answer` returns for the request, and keeps every request it saw.
-class TestServer {
-public:
-    struct Seen {
-        QHttpServerRequest::Method method = QHttpServerRequest::Method::Unknown;
-        QString path;
-        QString query; // as it came over the wire
-        QList<std::pair<QString, QString>> items;
-        bool hasAuthorization = false;
-        QByteArray authorization;
-        QByteArray accept;
-        QByteArray contentType;
-        QByteArray body;
-    };
-    using Answer = std::function<QHttpServerResponse(const QHttpServerRequest&)>;
-
-    TestServer() {
-        const auto handler = [this](const QHttpServerRequest& request) {
-            Seen seen;
-            seen.method = request.method();
-            seen.path = request.url().path();
-            seen.query = request.url().query(QUrl::FullyEncoded);
-            seen.items = request.query().queryItems(QUrl::FullyDecoded);
-            for (const auto& [name, value] : request.headers()) {
-                if (name.compare("Authorization", Qt::CaseInsensitive) == 0) {
-                    seen.hasAuthorization = true;
-                    seen.authorization = value;
-                } else if (name.compare("Accept", Qt::CaseInsensitive) == 0) {
-                    seen.accept = value;
-                } else if (name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
-                    seen.contentType = value;
-                }
-            }
-            seen.body = request.body();
-            requests.append(seen);
-            return answer ? answer(request) : QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-        };
-        m_server.route("/campus/Account", handler);
-        m_server.route("/kovda/DruvelDemo", handler);
-        m_server.route("/kovda/DruvelAlumnos", handler);
-        m_port = m_server.listen(QHostAddress::LocalHost, 0);
-    }
-
-    [[nodiscard]] bool isListening() const { return m_port != 0; }
-    [[nodiscard]] QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
-    Answer answer;
-    QList<Seen> requests;
-
-private:
-    QHttpServer m_server;
-    quint16 m_port = 0;
-};
-
-inline QHttpServerResponse
-jsonAnswer(const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers = {},
-           QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
-    QHttpServerResponse response("application/json", body, status);
-    for (const auto& [name, value] : headers)
-        response.addHeader(name, value);
-    return response;
-}
 
 // Serves a test row's peer and gives its base address: the test server with a fixed answer when
 // there is one, nothing at all for the switch "closed", otherwise the stand-in service started with

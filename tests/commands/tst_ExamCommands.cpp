@@ -45,7 +45,7 @@ private slots:
     void absentRecords();
 };
 
-// Ten slots, the first four fetched; every step checks that the counters add up to ten.
+// Ten slots, the first four fetched; the counters add up to ten after every step.
 void tst_ExamCommands::wholeExam() {
     ExamContainer exam;
     PravikModel& model = *exam.model;
@@ -58,24 +58,30 @@ void tst_ExamCommands::wholeExam() {
     QCOMPARE(model.pravikConfig()->numQuestions(), 10.0);
 
     const QuestionDataListPtr examSlots = startExam(model, 10, 4);
+    // The clock ticks every few milliseconds here, as only its counting is looked at; no tick comes
+    // before the first wait below, since the steps up to it take no turn of the event loop.
+    QSignalSpy clock(&model, &PravikModel::timeValueChanged);
+    model.timer()->setDelay(5);
     const auto slot = [&](int i) { return examSlots->at(i); };
-    const auto answer = [&](int shown, double newIndex, double oldIndex, QList<double> counters) {
+    const auto answer = [&](int shown, double newIndex, double oldIndex) {
         showSlot(model, shown);
         exam.send(OptionSelectedMessage(newIndex, oldIndex));
-        QCOMPARE(countersOf(model), counters);
-        QVERIFY(countersAddUp(model));
+        return countersOf(model);
     };
     // The right option of slot i is option i % 4 + 1.
-    answer(0, 0, kNone, {9, 1, 0}); // right
-    answer(1, 0, kNone, {8, 1, 1}); // wrong
-    answer(1, 1, 0, {8, 2, 0});     // changed to right
-    answer(2, 0, kNone, {7, 2, 1}); // wrong
-    answer(2, 3, 0, {7, 2, 1});     // changed to another wrong
-    answer(2, 3, 3, {7, 2, 1});     // the same again
-    showSlot(model, 3);             // shown, left unanswered
+    QCOMPARE(answer(0, 0, kNone), (QList<double>{9, 1, 0})); // right
+    QCOMPARE(answer(1, 0, kNone), (QList<double>{8, 1, 1})); // wrong
+    QCOMPARE(answer(1, 1, 0), (QList<double>{8, 2, 0}));     // changed to right
+    QCOMPARE(answer(2, 0, kNone), (QList<double>{7, 2, 1})); // wrong
+    QCOMPARE(answer(2, 3, 0), (QList<double>{7, 2, 1}));     // changed to another wrong
+    QCOMPARE(answer(2, 3, 3), (QList<double>{7, 2, 1}));     // the same again
+    showSlot(model, 3);                                      // shown, left unanswered
     QCOMPARE(exam.recorder.take(), QStringList());
 
-    QTRY_COMPARE_WITH_TIMEOUT(model.timeValue(), QString("00:01"), 3000);
+    // The clock runs during the exam: its first tick shows one second.
+    QTRY_VERIFY(!clock.isEmpty());
+    QCOMPARE(clock.first().at(0).toString(), QString("00:00"));
+    QCOMPARE(clock.first().at(1).toString(), QString("00:01"));
 
     // Finish: the clock stops, the fetched slots (answered or not) form the result list.
     exam.send(FinishExamMessage());
@@ -124,8 +130,8 @@ void tst_ExamCommands::wholeExam() {
 
     // A second round: one more slot fetched, the next finish rebuilds the result list.
     slot(4)->setQuestion(makeQuestion(104, 4, 1));
-    answer(4, 0, kNone, {9, 1, 0});
-    answer(0, 2, kNone, {8, 1, 1});
+    QCOMPARE(answer(4, 0, kNone), (QList<double>{9, 1, 0}));
+    QCOMPARE(answer(0, 2, kNone), (QList<double>{8, 1, 1}));
     exam.send(FinishExamMessage());
     QCOMPARE(exam.recorder.take(), QStringList{"navigate vm/resultSummary"});
     QCOMPARE(itemsOf(model.loadedQuestions()),
@@ -165,6 +171,8 @@ void tst_ExamCommands::absentRecords() {
     QFETCH(Scene, scene);
     ExamContainer exam;
     scene(exam);
+    if (QTest::currentTestFailed())
+        return;
     QTEST(exam.recorder.sent, "expectedSent");
 }
 

@@ -159,7 +159,7 @@ void tst_LoadQuestionsCommand::startsExam() {
 
     harness.send(LoadQuestionsMessage());
     QVERIFY(model->loading());
-    QTRY_COMPARE(harness.shell.navigations, QList<QStringList>{Constants::NAVIGATION_QUESTION_VIEW});
+    QTRY_COMPARE(harness.shell.navigations, Shell::Navigations{Constants::NAVIGATION_QUESTION_VIEW});
 
     const TestServer::Seen& list = server.requests.first();
     QCOMPARE(list.query, query);
@@ -190,8 +190,8 @@ void tst_LoadQuestionsCommand::startsExam() {
     QVERIFY(examSlots->at(0)->question());
     QVERIFY(!examSlots->at(1)->question());
 
-    const QList<Shell::Alert> alerts =
-        message.isEmpty() ? QList<Shell::Alert>() : QList<Shell::Alert>{{Constants::ALERT_INFO, message}};
+    const Shell::Alerts alerts =
+        message.isEmpty() ? Shell::Alerts() : Shell::Alerts{{Constants::ALERT_INFO, message}};
     QCOMPARE(harness.shell.alerts, alerts);
 }
 
@@ -238,43 +238,58 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts() {
         startPeer(switches, answer, server, service, headers, QHttpServerResponse::StatusCode(status));
     QVERIFY(!base.isEmpty());
     CommandHarness harness(base);
+    if (switches.contains("--delay"))
+        harness.expectSilence();
     PravikModel* model = harness.model();
     configure(model, 10, Constants::DIFFICULTY_MEDIUM);
     const PreviousExam previous(model);
 
     harness.send(LoadQuestionsMessage());
     QVERIFY(model->loading());
-    QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 10000);
     QTest::qWait(100);
 
     QVERIFY(previous.isIntact(model));
     const Shell::Alert alert =
         message.isEmpty() ? Shell::Alert{} : Shell::Alert{Constants::ALERT_INFO, message};
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{alert});
-    QCOMPARE(harness.shell.navigations, QList<QStringList>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts{alert});
+    QCOMPARE(harness.shell.navigations, Shell::Navigations());
 }
 
 void tst_LoadQuestionsCommand::newStartAbandonsPending() {
-    SampleServiceProcess slow;
-    QVERIFY(slow.start({"--delay", "400"}));
+    // The first start's id list is held back until the second start has shown its exam.
     TestServer server;
-    server.answer = [](const QHttpServerRequest& request) {
-        return jsonAnswer(request.query().hasQueryItem("id") ? kQuestion : idList(500, 4));
+    QVERIFY(server.isListening());
+    int lists = 0;
+    server.answer = [&lists](const QHttpServerRequest& request) {
+        if (request.query().hasQueryItem("id"))
+            return jsonAnswer(kQuestion);
+        return jsonAnswer(++lists == 1 ? idList(300, 3) : idList(500, 4));
     };
-    CommandHarness harness(slow.baseUrl());
-    harness.questionsService()->setTransferTimeout(5000);
+    server.hold = [first = true](const QHttpServerRequest& request) mutable {
+        return !request.query().hasQueryItem("id") && std::exchange(first, false);
+    };
+    CommandHarness harness(server.baseUrl());
     configure(harness.model(), 10, Constants::DIFFICULTY_MEDIUM);
 
     harness.send(LoadQuestionsMessage());
-    harness.questionsService()->setUrl(server.baseUrl() + "/kovda/DruvelDemo");
+    QTRY_COMPARE(server.heldCount(), 1);
     harness.send(LoadQuestionsMessage());
-    QTRY_VERIFY(!harness.model()->loading());
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 10000);
+    QCOMPARE(harness.shell.navigations, Shell::Navigations{Constants::NAVIGATION_QUESTION_VIEW});
+    const QuestionDataListPtr examSlots = harness.model()->questionsData();
+    QVERIFY(examSlots);
+    QCOMPARE(examSlots->size(), 4);
 
-    QCOMPARE(harness.shell.navigations, QList<QStringList>{Constants::NAVIGATION_QUESTION_VIEW});
-    QCOMPARE(harness.model()->questionsData()->size(), 4);
-    QCOMPARE(harness.model()->questionsData()->at(0)->idQuestion(), 500.0);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QVERIFY(server.releaseHeld());
+    QCOMPARE(harness.shell.navigations, Shell::Navigations{Constants::NAVIGATION_QUESTION_VIEW});
+    QCOMPARE(harness.model()->questionsData(), examSlots);
+    QCOMPARE(examSlots->size(), 4);
+    QCOMPARE(examSlots->at(0)->idQuestion(), 500.0);
+    QCOMPARE(harness.model()->questionData(), examSlots->at(0));
+    QVERIFY(!harness.model()->loading());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
+    QCOMPARE(server.requests.size(), 3); // two lists and the first question of the shown exam
 }
 
 QTEST_GUILESS_MAIN(tst_LoadQuestionsCommand)

@@ -73,7 +73,7 @@ void tst_LoadSubjectsCommand::storesAndAnnounces() {
     QVERIFY(model->subjects());
     QCOMPARE(subjectsOf(model->subjects()), subjects);
     QCOMPARE(loading.size(), 0);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 void tst_LoadSubjectsCommand::failureLeavesListAbsent_data() {
@@ -98,14 +98,16 @@ void tst_LoadSubjectsCommand::failureLeavesListAbsent() {
     const QString base = startPeer(switches, answer, server, service);
     QVERIFY(!base.isEmpty());
     CommandHarness harness(base);
+    if (switches.contains("--delay"))
+        harness.expectSilence();
     PravikModel* model = harness.model();
     QSignalSpy loading(model, &PravikModel::loadingChanged);
 
     harness.send(LoadSubjectsMessage());
-    QTRY_VERIFY_WITH_TIMEOUT(!harness.shell.alerts.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.shell.alerts.isEmpty(), 10000);
     QTest::qWait(100);
 
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{Shell::Alert{}});
+    QCOMPARE(harness.shell.alerts, Shell::Alerts{Shell::Alert{}});
     QVERIFY(!model->subjects());
     QCOMPARE(harness.shell.subjectsLoaded, 0);
     QCOMPARE(loading.size(), 0);

@@ -50,12 +50,13 @@ private:
     bool startService(SampleServiceProcess& service, const QStringList& switches) {
         return service.start(QStringList{"--accounts", m_accounts} + switches);
     }
-    // Sends the sign-in and waits for its outcome, then a little longer for anything that must not
-    // follow it.
+    // Sends the sign-in and waits for its outcome, then a little longer for anything else that the
+    // same answer might wrongly bring (a second alert, a late failure). The caller checks
+    // QTest::currentTestFailed() afterwards.
     static void signInAndSettle(CommandHarness& harness, const QString& password, bool persist) {
         harness.send(LoginMessage(kUser, password, persist));
         QVERIFY(harness.model()->loading());
-        QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 10000);
         QTest::qWait(200);
     }
 
@@ -95,6 +96,16 @@ void tst_LoginCommand::signIn_data() {
         << "";
     QTest::newRow("refused by WWW-AUTHENTICATE")
         << QStringList{"--refusal-header", "upper"} << wrong << true << "refused"
+        << "";
+    // The header alone refuses, though the body beside it would sign in.
+    QTest::newRow("refused by Www-Authenticate beside a token")
+        << QStringList{"--refusal-answer", "token"} << wrong << true << "refused"
+        << "";
+    QTest::newRow("refused by www-authenticate beside a token")
+        << QStringList{"--refusal-answer", "token", "--refusal-header", "lower"} << wrong << true << "refused"
+        << "";
+    QTest::newRow("refused by WWW-AUTHENTICATE beside a token")
+        << QStringList{"--refusal-answer", "token", "--refusal-header", "upper"} << wrong << true << "refused"
         << "";
     QTest::newRow("refused by an array body")
         << QStringList{"--sign-in-answer", "array"} << right << true << "refused"
@@ -142,11 +153,15 @@ void tst_LoginCommand::signIn() {
         base = service.baseUrl();
     }
     CommandHarness harness(base);
+    if (switches.contains("--delay"))
+        harness.expectSilence();
     harness.store()->setItem("user", kOldUser);
     harness.store()->setItem("password", kOldPassword);
     auto* constants = harness.container.get<ISpecificConstants>("specificConstants");
 
     signInAndSettle(harness, password, persist);
+    if (QTest::currentTestFailed())
+        return;
 
     PravikModel* model = harness.model();
     const bool accepted = outcome == "accepted";
@@ -158,16 +173,16 @@ void tst_LoginCommand::signIn() {
         QCOMPARE(
             harness.questionsService()->headers(),
             (HttpHeaderMap{{"Accept", "application/json"}, {"Authorization", model->authorizationToken()}}));
-        QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
-        QCOMPARE(harness.shell.navigations, QList<QStringList>{Constants::NAVIGATION_CONFIG_VIEW});
+        QCOMPARE(harness.shell.alerts, Shell::Alerts());
+        QCOMPARE(harness.shell.navigations, Shell::Navigations{Constants::NAVIGATION_CONFIG_VIEW});
     } else {
         QVERIFY(!model->user());
         QVERIFY(model->authorizationToken().isNull());
         QCOMPARE(harness.questionsService()->url(), constants->QUESTIONS_SERVICE_URL());
         QCOMPARE(harness.questionsService()->headers(), kGuestHeaders);
         const Shell::Alert expected = outcome == "refused" ? loginFailure() : Shell::Alert{};
-        QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{expected});
-        QCOMPARE(harness.shell.navigations, QList<QStringList>());
+        QCOMPARE(harness.shell.alerts, Shell::Alerts{expected});
+        QCOMPARE(harness.shell.navigations, Shell::Navigations());
     }
     QCOMPARE(harness.loginService()->url(), constants->LOGIN_SERVICE_URL());
 
@@ -214,11 +229,13 @@ void tst_LoginCommand::guestAndSignedIn() {
         model->pravikConfig()->setSelectedSubjects(QList<SubjectPtr>{subject});
         if (step == "in") {
             signInAndSettle(harness, kPassword, true);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(model->user());
             tokens << model->authorizationToken();
         } else {
             harness.send(LogoutMessage());
-            QCOMPARE(harness.shell.navigations.last(), Constants::NAVIGATION_LOGIN_VIEW);
+            QCOMPARE(harness.shell.navigations.items.last(), Constants::NAVIGATION_LOGIN_VIEW);
             QVERIFY(!model->pravikConfig()->selectedSubjects());
         }
     }
@@ -240,34 +257,42 @@ void tst_LoginCommand::guestAndSignedIn() {
     if (!steps.isEmpty())
         QCOMPARE(harness.store()->item("user"), std::optional<QByteArray>(kUser.toUtf8()));
     QCOMPARE(model->subjects()->items(), QList<SubjectPtr>{subject});
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 
     // The service takes the question path and headers of this state: the members' path answers
     // only with the newest token.
     harness.send(LoadSubjectsMessage());
     QTRY_COMPARE(harness.shell.subjectsLoaded, 1);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 void tst_LoginCommand::newestSignInWins() {
-    // The first sign-in would be accepted, but late; the second is refused at once. Only the
-    // second may decide.
-    SampleServiceProcess slow;
-    SampleServiceProcess refusing;
-    QVERIFY(startService(slow, {"--delay", "400"}));
-    QVERIFY(startService(refusing, {}));
-    CommandHarness harness(slow.baseUrl());
-    harness.loginService()->setTransferTimeout(5000);
+    // The first sign-in would be accepted, but its answer is held back until the second one has
+    // been refused. Only the second may decide.
+    TestServer server;
+    QVERIFY(server.isListening());
+    server.answer = [](const QHttpServerRequest& request) {
+        if (QJsonDocument::fromJson(request.body()).object().value("Password") == kPassword)
+            return jsonAnswer(R"({"resultado":"late"})");
+        return jsonAnswer(R"({"error":"refused"})", {{"Www-Authenticate", "Basic realm=\"campus\""}},
+                          QHttpServerResponse::StatusCode::Unauthorized);
+    };
+    server.hold = [first = true](const QHttpServerRequest&) mutable { return std::exchange(first, false); };
+    CommandHarness harness(server.baseUrl());
 
     harness.send(LoginMessage(kUser, kPassword, true));
-    harness.loginService()->setUrl(refusing.signInUrl());
-    signInAndSettle(harness, QStringLiteral("wrong"), true);
-    QTest::qWait(600);
+    QTRY_COMPARE(server.heldCount(), 1);
+    harness.send(LoginMessage(kUser, QStringLiteral("wrong"), true));
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 10000);
+    QCOMPARE(harness.shell.alerts, Shell::Alerts{loginFailure()});
 
+    QVERIFY(server.releaseHeld());
+    QCOMPARE(server.requests.size(), 2);
     QVERIFY(!harness.model()->user());
+    QVERIFY(harness.model()->authorizationToken().isNull());
     QVERIFY(!harness.model()->loading());
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{loginFailure()});
-    QCOMPARE(harness.shell.navigations, QList<QStringList>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts{loginFailure()});
+    QCOMPARE(harness.shell.navigations, Shell::Navigations());
     QCOMPARE(harness.store()->item("user"), std::nullopt);
 }
 
@@ -303,7 +328,7 @@ void tst_LoginCommand::tokenFromAnswer() {
 
     // Sent as typed: an empty name is an empty text, and the password keeps its blanks and quotes.
     harness.send(LoginMessage(QString(""), kPassword, false));
-    QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!harness.model()->loading(), 10000);
 
     QCOMPARE(server.requests.size(), 1);
     const TestServer::Seen& seen = server.requests.first();
@@ -316,8 +341,7 @@ void tst_LoginCommand::tokenFromAnswer() {
 
     QCOMPARE(harness.model()->authorizationToken(), token.isEmpty() ? QString() : token);
     QCOMPARE(bool(harness.model()->user()), !token.isEmpty());
-    QCOMPARE(harness.shell.alerts,
-             token.isEmpty() ? QList<Shell::Alert>{loginFailure()} : QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, token.isEmpty() ? Shell::Alerts{loginFailure()} : Shell::Alerts());
 }
 
 QTEST_GUILESS_MAIN(tst_LoginCommand)

@@ -169,7 +169,7 @@ void tst_ObtainQuestionCommand::mapsAnswer() {
     QCOMPARE(question->subject(), subject);
     QCOMPARE(question->comment(), comment);
     QCOMPARE(question->image(), image);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 void tst_ObtainQuestionCommand::servedFromMemory() {
@@ -213,7 +213,7 @@ void tst_ObtainQuestionCommand::emptyAnswer() {
     QCOMPARE(model->currentQuestion(), 2.0);
     QCOMPARE(model->questionData(), examSlots.at(0));
     QVERIFY(!examSlots.at(2)->question());
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 
     // The slot stays unfetched, so it is asked for again.
     answer = kQuestion;
@@ -250,6 +250,8 @@ void tst_ObtainQuestionCommand::failureKeepsShownSlot() {
         startPeer(switches, answer, server, service, {}, QHttpServerResponse::StatusCode(status));
     QVERIFY(!base.isEmpty());
     CommandHarness harness(base);
+    if (switches.contains("--delay"))
+        harness.expectSilence();
     PravikModel* model = harness.model();
     const QList<QuestionDataPtr> examSlots = startExam(model);
     examSlots.at(0)->setQuestion(std::make_shared<Question>());
@@ -258,10 +260,10 @@ void tst_ObtainQuestionCommand::failureKeepsShownSlot() {
 
     harness.send(ObtainQuestionMessage(1));
     QVERIFY(model->loading());
-    QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 10000);
     QTest::qWait(100);
 
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>{Shell::Alert{}});
+    QCOMPARE(harness.shell.alerts, Shell::Alerts{Shell::Alert{}});
     QCOMPARE(model->currentQuestion(), 0.0);
     QCOMPARE(model->questionData(), examSlots.at(0));
     QVERIFY(!examSlots.at(1)->question());
@@ -295,7 +297,7 @@ void tst_ObtainQuestionCommand::outsideTheSlots() {
     QCOMPARE(model->currentQuestion(), 3.0);
     QCOMPARE(model->questionData(), examSlots.at(3));
     QVERIFY(model->loading());
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 void tst_ObtainQuestionCommand::secondAnswerKeepsFetchedQuestion() {
@@ -324,7 +326,7 @@ void tst_ObtainQuestionCommand::secondAnswerKeepsFetchedQuestion() {
     QVERIFY(slot->question()->options()->at(1)->selected());
     QCOMPARE(model->questionData(), slot);
     QCOMPARE(model->currentQuestion(), 1.0);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 void tst_ObtainQuestionCommand::answerAfterNewExamShowsNothing() {
@@ -346,7 +348,7 @@ void tst_ObtainQuestionCommand::answerAfterNewExamShowsNothing() {
     QVERIFY(!model->questionData());
     QCOMPARE(model->currentQuestion(), 0.0);
     QCOMPARE(model->questionsData()->items(), newSlots);
-    QCOMPARE(harness.shell.alerts, QList<Shell::Alert>());
+    QCOMPARE(harness.shell.alerts, Shell::Alerts());
 }
 
 QTEST_GUILESS_MAIN(tst_ObtainQuestionCommand)

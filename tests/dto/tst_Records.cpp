@@ -69,13 +69,32 @@ void tst_Records::changeNotifications_data() {
     addRow<Question>("Question.options, another list",
                      made<Question>([options](Question& q) { q.setOptions(options); }),
                      [](Question& q) { q.setOptions(std::make_shared<OptionList>()); }, {"optionsChanged"});
+    addRow<Question>("Question.statement, another text",
+                     made<Question>([](Question& q) { q.setStatement(QStringLiteral("Why?")); }),
+                     [](Question& q) { q.setStatement(QStringLiteral("How?")); }, {"statementChanged"});
     addRow<Question>("Question.correct, NaN to NaN", made<Question>(),
                      [](Question& q) { q.setCorrect(kNaN); }, {"correctChanged"});
+    addRow<Question>("Question.correct, another value", made<Question>([](Question& q) { q.setCorrect(2); }),
+                     [](Question& q) { q.setCorrect(3); }, {"correctChanged"});
     addRow<Question>(
         "Question.number, equal value", made<Question>([](Question& q) { q.setNumber(4); }),
         [](Question& q) { q.setNumber(4); }, none);
+    addRow<Question>("Question.number, another value", made<Question>([](Question& q) { q.setNumber(4); }),
+                     [](Question& q) { q.setNumber(5); }, {"numberChanged"});
     addRow<Question>("Question.image, absent to empty", made<Question>(),
                      [](Question& q) { q.setImage(QStringLiteral("")); }, {"imageChanged"});
+    addRow<Question>("Question.image, another text",
+                     made<Question>([](Question& q) { q.setImage(QStringLiteral("lever.png")); }),
+                     [](Question& q) { q.setImage(QStringLiteral("cell.png")); }, {"imageChanged"});
+    addRow<Question>("Question.examSession, another text",
+                     made<Question>([](Question& q) { q.setExamSession(QStringLiteral("062021")); }),
+                     [](Question& q) { q.setExamSession(QStringLiteral("002024")); }, {"examSessionChanged"});
+    addRow<Question>("Question.subject, another text",
+                     made<Question>([](Question& q) { q.setSubject(QStringLiteral("Maths")); }),
+                     [](Question& q) { q.setSubject(QStringLiteral("Physics")); }, {"subjectChanged"});
+    addRow<Question>("Question.comment, another text",
+                     made<Question>([](Question& q) { q.setComment(QStringLiteral("See &aacute;")); }),
+                     [](Question& q) { q.setComment(QStringLiteral("See &eacute;")); }, {"commentChanged"});
     addRow<Question>("Question.comment, examSession and subject", made<Question>(),
                      [](Question& q) {
                          q.setComment(QStringLiteral("See &aacute;"));
@@ -85,12 +104,19 @@ void tst_Records::changeNotifications_data() {
                      {"examSessionChanged", "subjectChanged", "commentChanged"});
     addRow<Option>("Option.value, new text", made<Option>(),
                    [](Option& o) { o.setValue(QStringLiteral("A")); }, {"valueChanged"});
+    addRow<Option>("Option.value, another text", std::make_shared<Option>(QStringLiteral("A")),
+                   [](Option& o) { o.setValue(QStringLiteral("B")); }, {"valueChanged"});
     addRow<Option>(
         "Option.selected, false to false", made<Option>(), [](Option& o) { o.setSelected(false); }, none);
     addRow<Option>("Option.selected, false to true", made<Option>(), [](Option& o) { o.setSelected(true); },
                    {"selectedChanged"});
     addRow<Subject>("Subject.name, new text", made<Subject>(),
                     [](Subject& s) { s.setName(QStringLiteral("Maths")); }, {"nameChanged"});
+    addRow<Option>("Option.selected, true to false", made<Option>([](Option& o) { o.setSelected(true); }),
+                   [](Option& o) { o.setSelected(false); }, {"selectedChanged"});
+    addRow<Subject>("Subject.name, another text",
+                    made<Subject>([](Subject& s) { s.setName(QStringLiteral("Maths")); }),
+                    [](Subject& s) { s.setName(QStringLiteral("Physics")); }, {"nameChanged"});
     addRow<Subject>(
         "Subject.abreviation and numQuestions raise nothing", made<Subject>(),
         [](Subject& s) {
@@ -103,6 +129,10 @@ void tst_Records::changeNotifications_data() {
         made<QuestionData>([](QuestionData& d) { d.setQuestion(std::make_shared<Question>()); }),
         [](QuestionData& d) { d.setQuestion(d.question()); }, none);
     addRow<QuestionData>(
+        "QuestionData.question, another question",
+        made<QuestionData>([](QuestionData& d) { d.setQuestion(std::make_shared<Question>()); }),
+        [](QuestionData& d) { d.setQuestion(std::make_shared<Question>()); }, {"questionChanged"});
+    addRow<QuestionData>(
         "QuestionData.idQuestion and optionSelected raise nothing", made<QuestionData>(),
         [](QuestionData& d) {
             d.setIdQuestion(3);
@@ -111,6 +141,13 @@ void tst_Records::changeNotifications_data() {
         none);
     addRow<PravikConfig>("PravikConfig.numQuestions, NaN to NaN", made<PravikConfig>(),
                          [](PravikConfig& c) { c.setNumQuestions(kNaN); }, {"numQuestionsChanged"});
+    addRow<PravikConfig>("PravikConfig.numQuestions, another value",
+                         made<PravikConfig>([](PravikConfig& c) { c.setNumQuestions(50); }),
+                         [](PravikConfig& c) { c.setNumQuestions(100); }, {"numQuestionsChanged"});
+    addRow<PravikConfig>(
+        "PravikConfig.difficulty, another text",
+        made<PravikConfig>([](PravikConfig& c) { c.setDifficulty(QStringLiteral("difficultyLow")); }),
+        [](PravikConfig& c) { c.setDifficulty(QStringLiteral("difficultyHigh")); }, {"difficultyChanged"});
     addRow<PravikConfig>(
         "PravikConfig.difficulty, equal text",
         made<PravikConfig>([](PravikConfig& c) { c.setDifficulty(QStringLiteral("difficultyLow")); }),

@@ -106,7 +106,7 @@ void tst_KorvController::refusals_data() {
 
     using F = std::function<void(Registry&)>;
     const QString nameNull =
-        QString(KorvException::COMMAND_NAME_NULL) + ": " + KorvException::COMMAND_NAME_NULL;
+        "The 'commandName' argument cannot be null: The 'commandName' argument cannot be null";
     QTest::newRow("add without name") << F([](Registry& r) { r.addCommand<Second>(QString()); }) << nameNull;
     QTest::newRow("add without class")
         << F([](Registry& r) { r.addCommand("t", KorvCommandClass()); })

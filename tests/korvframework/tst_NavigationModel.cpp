@@ -6,21 +6,43 @@
 #include "korvframework/event/ViewStateChangeEvent.h"
 #include "korvframework/model/NavigationModel.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 using namespace lumeth;
+
+namespace {
+
+const char* const kFreshProcess = "LUMETH_NAVIGATION_MODEL_FRESH_PROCESS";
+
+} // namespace
 
 class tst_NavigationModel : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing before it may create the model.
     void pathChangeBeforeModelIsLost();
     void raisingDropsLaterFlags();
     void flagNotifiesOnlyWhenItChanges();
 };
 
 void tst_NavigationModel::pathChangeBeforeModelIsLost() {
+    // The model lives for the whole process, so this runs in a fresh process of this test, where
+    // nothing has made it yet, whatever ran before here.
+    if (!qEnvironmentVariableIsSet(kFreshProcess)) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pathChangeBeforeModelIsLost")});
+        QVERIFY2(fresh.waitForFinished(60000), "the fresh process did not end");
+        const QByteArray output = fresh.readAll();
+        QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0, output.constData());
+        return;
+    }
+
     const QString modifyView = ViewStateChangeEvent::MODIFY_VIEW;
     QVERIFY(!KorvEventDispatcher::getInstance().hasEventListener(modifyView));
     QVERIFY(ViewStateChangeEvent(modifyView, {"vm", "login"}).dispatch());
@@ -82,5 +104,5 @@ void tst_NavigationModel::flagNotifiesOnlyWhenItChanges() {
     QVERIFY(typed->bubbles() && typed->cancelable());
 }
 
-QTEST_APPLESS_MAIN(tst_NavigationModel)
+QTEST_GUILESS_MAIN(tst_NavigationModel)
 #include "tst_NavigationModel.moc"

@@ -85,6 +85,13 @@ void tst_PravikModel::changeNotifications_data() {
     QTest::newRow("pravikConfig: the same object")
         << ModelStep([config](PravikModel& m) { m.setPravikConfig(config); })
         << ModelStep([config](PravikModel& m) { m.setPravikConfig(config); }) << none;
+    QTest::newRow("pravikConfig: absent to a config")
+        << nothing << ModelStep([config](PravikModel& m) { m.setPravikConfig(config); })
+        << QByteArrayList{"pravikConfigChanged"};
+    QTest::newRow("pravikConfig: another object with the same values")
+        << ModelStep([config](PravikModel& m) { m.setPravikConfig(config); })
+        << ModelStep([](PravikModel& m) { m.setPravikConfig(std::make_shared<PravikConfig>()); })
+        << QByteArrayList{"pravikConfigChanged"};
     QTest::newRow("questionData: the same slot")
         << ModelStep([slot](PravikModel& m) { m.setQuestionData(slot); })
         << ModelStep([slot](PravikModel& m) { m.setQuestionData(slot); }) << none;
@@ -101,6 +108,10 @@ void tst_PravikModel::changeNotifications_data() {
         << QByteArrayList{"questionsDataChanged"};
     QTest::newRow("loadedQuestions: a new list")
         << nothing << ModelStep([slot](PravikModel& m) { m.setLoadedQuestions(slotList({slot})); })
+        << QByteArrayList{"loadedQuestionsChanged"};
+    QTest::newRow("loadedQuestions: another list")
+        << ModelStep([examSlots](PravikModel& m) { m.setLoadedQuestions(examSlots); })
+        << ModelStep([slot](PravikModel& m) { m.setLoadedQuestions(slotList({slot})); })
         << QByteArrayList{"loadedQuestionsChanged"};
     QTest::newRow("subjects: the same list")
         << ModelStep([subjects](PravikModel& m) { m.setSubjects(subjects); })
@@ -121,11 +132,23 @@ void tst_PravikModel::changeNotifications_data() {
     QTest::newRow("questionsRemaining: NaN to NaN")
         << nothing << ModelStep([](PravikModel& m) { m.setQuestionsRemaining(kNaN); })
         << QByteArrayList{"questionsRemainingChanged"};
+    QTest::newRow("questionsRemaining: another value")
+        << ModelStep([](PravikModel& m) { m.setQuestionsRemaining(10); })
+        << ModelStep([](PravikModel& m) { m.setQuestionsRemaining(9); })
+        << QByteArrayList{"questionsRemainingChanged"};
+    QTest::newRow("correctQuestions: another value")
+        << ModelStep([](PravikModel& m) { m.setCorrectQuestions(0); })
+        << ModelStep([](PravikModel& m) { m.setCorrectQuestions(1); })
+        << QByteArrayList{"correctQuestionsChanged"};
     QTest::newRow("correctQuestions: equal value")
         << ModelStep([](PravikModel& m) { m.setCorrectQuestions(0); })
         << ModelStep([](PravikModel& m) { m.setCorrectQuestions(0); }) << none;
     QTest::newRow("wrongQuestions: NaN to 0")
         << nothing << ModelStep([](PravikModel& m) { m.setWrongQuestions(0); })
+        << QByteArrayList{"wrongQuestionsChanged"};
+    QTest::newRow("wrongQuestions: another value")
+        << ModelStep([](PravikModel& m) { m.setWrongQuestions(2); })
+        << ModelStep([](PravikModel& m) { m.setWrongQuestions(3); })
         << QByteArrayList{"wrongQuestionsChanged"};
     QTest::newRow("timeValue: an equal text")
         << ModelStep([](PravikModel& m) { m.setTimeValue(QStringLiteral("00:00")); })
@@ -142,6 +165,9 @@ void tst_PravikModel::changeNotifications_data() {
     QTest::newRow("loading: false to true")
         << nothing << ModelStep([](PravikModel& m) { m.setLoading(true); })
         << QByteArrayList{"loadingChanged"};
+    QTest::newRow("loading: true to false")
+        << ModelStep([](PravikModel& m) { m.setLoading(true); })
+        << ModelStep([](PravikModel& m) { m.setLoading(false); }) << QByteArrayList{"loadingChanged"};
     QTest::newRow("authorizationToken raises nothing")
         << nothing << ModelStep([](PravikModel& m) { m.setAuthorizationToken(QStringLiteral("Basic abc")); })
         << none;

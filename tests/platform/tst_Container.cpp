@@ -75,6 +75,24 @@ private:
     int m_pings = 0;
 };
 
+// Sends a Ping from inside its handler of Ping ("outer" sends "inner").
+class Relay {
+public:
+    void wire(Injector& injector) {
+        m_dispatcher = injector.dispatcher();
+        injector.handle<Ping>(this, &Relay::onPing);
+    }
+    void onPing(const Ping& ping) {
+        trace << QString("relay %1 begins").arg(ping.text);
+        if (ping.text == "outer")
+            m_dispatcher.dispatch(Ping("inner"));
+        trace << QString("relay %1 ends").arg(ping.text);
+    }
+
+private:
+    Dispatcher m_dispatcher;
+};
+
 class Listener {
 public:
     void wire(Injector& injector) {
@@ -250,6 +268,16 @@ void tst_Container::contract_data() {
                trace << "sender goes on";
            })
         << QStringList{"ping a #1", "pong", "ping a done", "sender goes on"};
+
+    QTest::newRow("nested delivery of the class being delivered: the inner one first")
+        << Scenario([](Container& c) {
+               c.add(std::make_unique<Relay>());
+               c.build();
+               c.dispatcher().dispatch(Ping("outer"));
+               trace << "sender goes on";
+           })
+        << QStringList{"relay outer begins", "relay inner begins", "relay inner ends", "relay outer ends",
+                       "sender goes on"};
 
     QTest::newRow("receivers chosen by the dynamic class, a message without receiver dropped")
         << Scenario([=](Container& c) {

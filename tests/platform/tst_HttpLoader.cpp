@@ -2,6 +2,7 @@
 #include "platform/net/HttpQuery.h"
 
 #include "SampleServiceProcess.h"
+#include "TestServer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +13,9 @@
 using lumeth::HttpHeaders;
 using lumeth::HttpLoader;
 using lumeth::HttpRequest;
+using lumeth::testing::jsonAnswer;
 using lumeth::testing::SampleServiceProcess;
+using lumeth::testing::TestServer;
 namespace HttpQuery = lumeth::HttpQuery;
 
 namespace {
@@ -213,18 +216,28 @@ void tst_HttpLoader::transportFailure() {
 }
 
 void tst_HttpLoader::newRequestAbandonsPending() {
-    SampleServiceProcess slow;
-    QVERIFY(slow.start({"--accounts", m_accounts, "--delay", "300"}));
+    // The first request's answer is held back until the second one has been reported.
+    TestServer server;
+    QVERIFY(server.isListening());
+    server.answer = [](const QHttpServerRequest& request) {
+        return jsonAnswer(request.query().hasQueryItem("id") ? R"({"id":101})" : "[1,2,3]");
+    };
+    server.hold = [](const QHttpServerRequest& request) { return request.query().hasQueryItem("id"); };
     HttpLoader loader;
     Events events;
     events.listen(loader);
 
-    loader.load(get(HttpQuery::withQuery(slow.guestUrl(), {{"id", 101}})));
-    loader.load(get(slow.guestUrl()));
+    const QString guestUrl = server.baseUrl() + "/kovda/DruvelDemo";
+    loader.load(get(HttpQuery::withQuery(guestUrl, {{"id", 101}})));
+    QTRY_COMPARE(server.heldCount(), 1);
+    loader.load(get(guestUrl));
     QTRY_VERIFY(events.ended());
-    QTest::qWait(600); // the first request's answer would have come by now
     QCOMPARE(events.order, QStringList({"status 200", "complete"}));
-    QVERIFY(QJsonDocument::fromJson(events.bodies.first().toUtf8()).isArray());
+
+    QVERIFY(server.releaseHeld());
+    QCOMPARE(events.order, QStringList({"status 200", "complete"}));
+    QCOMPARE(events.bodies, QStringList{"[1,2,3]"});
+    QVERIFY(!loader.isPending());
 }
 
 // A listener that has acted on the status (a refusal header) may move on from inside the handler.
@@ -264,13 +277,19 @@ void tst_HttpLoader::actingInStatusHandler() {
 }
 
 void tst_HttpLoader::abandonReportsNothing() {
+    TestServer server;
+    QVERIFY(server.isListening());
+    server.answer = [](const QHttpServerRequest&) { return jsonAnswer("[]"); };
+    server.hold = [](const QHttpServerRequest&) { return true; };
     HttpLoader loader;
     Events events;
     events.listen(loader);
-    loader.load(get(m_service.guestUrl()));
+    loader.load(get(server.baseUrl() + "/kovda/DruvelDemo"));
+    QTRY_COMPARE(server.heldCount(), 1);
     loader.abandon();
     QVERIFY(!loader.isPending());
-    QTest::qWait(300);
+
+    QVERIFY(server.releaseHeld());
     QVERIFY(events.order.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "platform/net/ImageLoader.h"
 
 #include "SampleServiceProcess.h"
+#include "TestServer.h"
 
 #include <QBuffer>
 #include <QHttpServer>
@@ -12,7 +13,22 @@
 using lumeth::HttpHeaderMap;
 using lumeth::ImageLoader;
 using lumeth::testing::SampleServiceProcess;
+using lumeth::testing::TestServer;
 namespace HttpQuery = lumeth::HttpQuery;
+
+namespace {
+
+QByteArray pngOf(const QSize& size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
 
 class tst_ImageLoader : public QObject {
     Q_OBJECT
@@ -84,12 +100,8 @@ void tst_ImageLoader::sendsHeaders() {
     QFETCH(HttpHeaderMap, headers);
     QFETCH(bool, loads);
 
-    QImage picture(8, 6, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(picture.save(&buffer, "PNG"));
+    const QByteArray png = pngOf(QSize(8, 6));
+    QVERIFY(!png.isEmpty());
 
     // Serves the picture only to a request that carries the header.
     QHttpServer server;
@@ -112,18 +124,33 @@ void tst_ImageLoader::sendsHeaders() {
 }
 
 void tst_ImageLoader::newRequestAbandonsPending() {
-    SampleServiceProcess slow;
-    QVERIFY(slow.start({"--delay", "300"}));
+    // The first picture's answer, a 404, is held back until the second picture has loaded.
+    TestServer server;
+    QVERIFY(server.isListening());
+    const QByteArray png = pngOf(QSize(8, 6));
+    server.answer = [png](const QHttpServerRequest& request) {
+        if (request.query().queryItemValue("imagen") == "nothing.png")
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        return QHttpServerResponse("image/png", png);
+    };
+    server.hold = [](const QHttpServerRequest& request) {
+        return request.query().queryItemValue("imagen") == "nothing.png";
+    };
     ImageLoader loader;
     QSignalSpy loaded(&loader, &ImageLoader::loaded);
     QSignalSpy failed(&loader, &ImageLoader::failed);
 
-    loader.load(HttpQuery::withQuery(slow.membersUrl(), {{"imagen", "nothing.png"}}));
-    loader.load(HttpQuery::withQuery(slow.membersUrl(), {{"imagen", "cell.png"}}));
+    const QString picture = server.baseUrl() + "/picture";
+    loader.load(HttpQuery::withQuery(picture, {{"imagen", "nothing.png"}}));
+    QTRY_COMPARE(server.heldCount(), 1);
+    loader.load(HttpQuery::withQuery(picture, {{"imagen", "cell.png"}}));
     QTRY_COMPARE(loaded.size(), 1);
-    QTest::qWait(600);
+
+    QVERIFY(server.releaseHeld());
     QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first().first().value<QImage>().size(), QSize(8, 6));
     QCOMPARE(failed.size(), 0);
+    QVERIFY(!loader.isPending());
 }
 
 QTEST_GUILESS_MAIN(tst_ImageLoader)

@@ -57,9 +57,13 @@ void tst_KeychainLocalStore::roundTrip_data() {
 
 void tst_KeychainLocalStore::roundTrip() {
     QFETCH(QStringList, steps);
-    // Without a session bus nothing can answer; scripts/test and scripts/with-keyring provide one.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    // Without a session bus nothing can answer. scripts/with-keyring (so scripts/test) provides one
+    // and says so; there a missing bus is a fault.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        if (qEnvironmentVariableIsSet("LUMETH_REQUIRE_KEYRING"))
+            QFAIL("no session bus, though the keyring is required (LUMETH_REQUIRE_KEYRING)");
         QSKIP("no session bus: run under scripts/with-keyring");
+    }
 
     KeychainLocalStore store(kService);
     store.removeItem("user");

@@ -418,6 +418,11 @@ void tst_SampleService::misbehaviour_data() {
         << QStringList{"--refusal-header", "lower"} << "refused sign-in" << 401 << "header www-authenticate";
     QTest::newRow("refusal header upper")
         << QStringList{"--refusal-header", "upper"} << "refused sign-in" << 401 << "header WWW-AUTHENTICATE";
+    QTest::newRow("refusal beside a token")
+        << QStringList{"--refusal-answer", "token"} << "refused sign-in" << 200 << "token beside the header";
+    QTest::newRow("refusal beside a token, header upper")
+        << QStringList{"--refusal-answer", "token", "--refusal-header", "upper"} << "refused sign-in" << 200
+        << "header WWW-AUTHENTICATE";
     QTest::newRow("bad picture") << QStringList{"--bad-picture"} << "picture" << 200 << "not an image";
     QTest::newRow("dropped mid-body") << QStringList{"--drop-mid-body"} << "subjects" << 200 << "closed";
     QTest::newRow("silent") << QStringList{"--delay", "60000"} << "subjects" << 0 << "timed out";
@@ -464,6 +469,9 @@ void tst_SampleService::misbehaviour() {
         QVERIFY(reply.body.isEmpty());
     } else if (expect.startsWith("header ")) {
         QVERIFY(reply.headerNames.contains(expect.mid(7).toLatin1()));
+    } else if (expect == "token beside the header") {
+        QVERIFY(reply.headerNames.contains("Www-Authenticate"));
+        QCOMPARE(document.object(), (QJsonObject{{"resultado", "t"}}));
     } else if (expect == "not an image") {
         QVERIFY(!reply.body.isEmpty());
         QVERIFY(QImage::fromData(reply.body).isNull());

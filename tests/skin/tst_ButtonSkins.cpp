@@ -64,76 +64,81 @@ void tst_ButtonSkins::settingsByDensityClass_data() {
     QTest::addColumn<QString>("up");
     QTest::addColumn<QString>("down");
     QTest::addColumn<int>("side");
-    QTest::addColumn<int>("gap");         // -1: the base's
-    QTest::addColumn<int>("paddingLeft"); // -1: the base's
+    // Where a skin sets no gap or padding of its own it has the base button skin's for the class:
+    // paddings 10 / 15 / 20 / 30 across and 5 / 7 / 10 / 15 up and down, gap 5 / 7 / 10 / 14
+    // (160 / 240 and any other class / 320 / 480).
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("paddingLeft");
     QTest::addColumn<int>("paddingRight");
+    QTest::addColumn<int>("paddingVertical"); // top and bottom
 
     using IA = ImageAssets;
     QTest::newRow("action 160") << k160 << "actionBtn"
                                 << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_160 << IA::ACTION_BTN_DOWNSKIN_160
-                                << 65 << 9 << -1 << -1;
-    QTest::newRow("action old phone")
-        << kOldPhone << "actionBtn"
-        << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_160 << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << -1 << -1;
+                                << 65 << 9 << 10 << 10 << 5;
+    QTest::newRow("action old phone") << kOldPhone << "actionBtn"
+                                      << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_160
+                                      << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << 10 << 10 << 5;
     QTest::newRow("action 240") << k240 << "actionBtn"
                                 << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_240 << IA::ACTION_BTN_DOWNSKIN_240
-                                << 87 << 12 << -1 << -1;
+                                << 87 << 12 << 15 << 15 << 7;
     QTest::newRow("action 320 takes 240 images") << k320 << "actionBtn"
                                                  << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_240
-                                                 << IA::ACTION_BTN_DOWNSKIN_240 << 87 << 18 << -1 << -1;
-    QTest::newRow("action 480 takes 240 images") << k480 << "actionBtn"
-                                                 << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_240
-                                                 << IA::ACTION_BTN_DOWNSKIN_240 << 144 << 18 << -1 << -1;
+                                                 << IA::ACTION_BTN_DOWNSKIN_240 << 87 << 18 << 20 << 20 << 10;
+    QTest::newRow("action 480 takes 240 images")
+        << k480 << "actionBtn"
+        << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_240 << IA::ACTION_BTN_DOWNSKIN_240 << 144 << 18 << 30
+        << 30 << 15;
     QTest::newRow("action other class as 240") << k120 << "actionBtn"
                                                << "ActionBtnSkin" << IA::ACTION_BTN_UPSKIN_240
-                                               << IA::ACTION_BTN_DOWNSKIN_240 << 87 << 12 << -1 << -1;
+                                               << IA::ACTION_BTN_DOWNSKIN_240 << 87 << 12 << 15 << 15 << 7;
     QTest::newRow("number old phone") << kOldPhone << "numberBtn"
                                       << "NumberButtonSkin" << IA::ACTION_BTN_UPSKIN_160
-                                      << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << -1 << -1;
+                                      << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << 10 << 10 << 5;
     QTest::newRow("icon 480") << k480 << "actionIconBtn"
                               << "ActionIconBtnSkin" << IA::ACTION_BTN_UPSKIN_240
-                              << IA::ACTION_BTN_DOWNSKIN_240 << 144 << 18 << -1 << -1;
+                              << IA::ACTION_BTN_DOWNSKIN_240 << 144 << 18 << 30 << 30 << 15;
     QTest::newRow("icon old phone") << kOldPhone << "actionIconBtn"
                                     << "ActionIconBtnSkin" << IA::ACTION_BTN_UPSKIN_160
-                                    << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << -1 << -1;
+                                    << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 9 << 10 << 10 << 5;
     QTest::newRow("emphasized 160") << k160 << "actionEmphasizedBtn"
                                     << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_160
-                                    << IA::ACTION_BTN_DOWNSKIN_160 << 65 << -1 << -1 << -1;
+                                    << IA::ACTION_BTN_DOWNSKIN_160 << 65 << 5 << 10 << 10 << 5;
     QTest::newRow("emphasized old phone") << kOldPhone << "actionEmphasizedBtn"
                                           << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_160
-                                          << IA::ACTION_BTN_DOWNSKIN_160 << 55 << -1 << -1 << -1;
+                                          << IA::ACTION_BTN_DOWNSKIN_160 << 55 << 5 << 10 << 10 << 5;
     QTest::newRow("emphasized 480 is 174")
         << k480 << "actionEmphasizedBtn"
         << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_240 << IA::ACTION_BTN_DOWNSKIN_240
-        << 174 << -1 << -1 << -1;
+        << 174 << 14 << 30 << 30 << 15;
     QTest::newRow("prev old phone keeps 56")
         << kOldPhone << "prevBtn"
-        << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_160 << IA::PREV_BTN_DOWNSKIN_160 << 56 << -1 << 10 << -1;
+        << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_160 << IA::PREV_BTN_DOWNSKIN_160 << 56 << 5 << 10 << 10 << 5;
     QTest::newRow("prev 240") << k240 << "prevBtn"
                               << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_240 << IA::PREV_BTN_DOWNSKIN_240 << 75
-                              << -1 << 20 << -1;
+                              << 7 << 20 << 15 << 7;
     QTest::newRow("prev 480") << k480 << "prevBtn"
                               << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_480 << IA::PREV_BTN_DOWNSKIN_480 << 150
-                              << -1 << 50 << -1;
+                              << 14 << 50 << 30 << 15;
     QTest::newRow("next 320") << k320 << "nextBtn"
                               << "NextBtnSkin" << IA::NEXT_BTN_UPSKIN_320 << IA::NEXT_BTN_DOWNSKIN_320 << 113
-                              << -1 << -1 << 40;
+                              << 10 << 20 << 40 << 10;
     QTest::newRow("next other class as 240")
         << k120 << "nextBtn"
-        << "NextBtnSkin" << IA::NEXT_BTN_UPSKIN_240 << IA::NEXT_BTN_DOWNSKIN_240 << 75 << -1 << -1 << 30;
+        << "NextBtnSkin" << IA::NEXT_BTN_UPSKIN_240 << IA::NEXT_BTN_DOWNSKIN_240 << 75 << 7 << 15 << 30 << 7;
     QTest::newRow("next emphasized 160") << k160 << "nextEmphasizedBtn"
                                          << "NextEmphasizedBtnSkin" << IA::NEXT_BTN_EMPHASIZED_UPSKIN_160
-                                         << IA::NEXT_BTN_DOWNSKIN_160 << 56 << -1 << -1 << 20;
+                                         << IA::NEXT_BTN_DOWNSKIN_160 << 56 << 5 << 10 << 20 << 5;
     QTest::newRow("next emphasized 480") << k480 << "nextEmphasizedBtn"
                                          << "NextEmphasizedBtnSkin" << IA::NEXT_BTN_EMPHASIZED_UPSKIN_480
-                                         << IA::NEXT_BTN_DOWNSKIN_480 << 150 << -1 << -1 << 60;
+                                         << IA::NEXT_BTN_DOWNSKIN_480 << 150 << 14 << 30 << 60 << 15;
     QTest::newRow("middle 320") << k320 << "middleBtn"
                                 << "MiddleBtnSkin" << IA::MIDDLE_BTN_UPSKIN_320 << IA::MIDDLE_BTN_DOWNSKIN_320
-                                << 113 << -1 << 5 << 5;
+                                << 113 << 10 << 5 << 5 << 10;
     QTest::newRow("middle emphasized old phone")
         << kOldPhone << "middleEmphasizedBtn"
         << "MiddleEmphasizedBtnSkin" << IA::MIDDLE_BTN_EMPHASIZED_UPSKIN_160 << IA::MIDDLE_BTN_DOWNSKIN_160
-        << 56 << -1 << 5 << 5;
+        << 56 << 5 << 5 << 5 << 5;
 }
 
 void tst_ButtonSkins::settingsByDensityClass() {
@@ -146,10 +151,10 @@ void tst_ButtonSkins::settingsByDensityClass() {
     QFETCH(int, gap);
     QFETCH(int, paddingLeft);
     QFETCH(int, paddingRight);
+    QFETCH(int, paddingVertical);
 
     const ScopedDeviceOverride override(device.densityClass, device.size);
     installSkins(device.densityClass);
-    ButtonSkin base;
     SkinnableButton button(styleName);
     ButtonSkin* skin = buttonSkin(button);
     QVERIFY(skin);
@@ -158,10 +163,11 @@ void tst_ButtonSkins::settingsByDensityClass() {
     QCOMPARE(skin->downBorderSkin(), down);
     QCOMPARE(skin->measuredDefaultSize(), QSize(side, side));
     QCOMPARE(button.sizeHint(), QSize(side, side)); // no label: the default size
-    QCOMPARE(skin->layoutGap(), gap < 0 ? base.layoutGap() : gap);
-    QCOMPARE(skin->layoutPaddingLeft(), paddingLeft < 0 ? base.layoutPaddingLeft() : paddingLeft);
-    QCOMPARE(skin->layoutPaddingRight(), paddingRight < 0 ? base.layoutPaddingRight() : paddingRight);
-    QCOMPARE(skin->layoutPaddingTop(), base.layoutPaddingTop());
+    QCOMPARE(skin->layoutGap(), gap);
+    QCOMPARE(skin->layoutPaddingLeft(), paddingLeft);
+    QCOMPARE(skin->layoutPaddingRight(), paddingRight);
+    QCOMPARE(skin->layoutPaddingTop(), paddingVertical);
+    QCOMPARE(skin->layoutPaddingBottom(), paddingVertical);
 }
 
 void tst_ButtonSkins::stateShowsImageAndLabelColour_data() {

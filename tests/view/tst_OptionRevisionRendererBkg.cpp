@@ -34,17 +34,28 @@ void tst_OptionRevisionRendererBkg::flagsChooseTheImage_data() {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("normal"); // the class's image of "normal"
 
     using IA = ImageAssets;
-    QTest::newRow("neither") << 240 << false << false << "normal" << IA::REVISION_RESPONSE_BKG_NORMAL_240;
-    QTest::newRow("correct") << 240 << true << false << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_240;
-    QTest::newRow("wrong choice") << 240 << false << true << "wrong" << IA::REVISION_RESPONSE_BKG_BAD_240;
+    QTest::newRow("neither") << 240 << false << false << "normal" << IA::REVISION_RESPONSE_BKG_NORMAL_240
+                             << IA::REVISION_RESPONSE_BKG_NORMAL_240;
+    QTest::newRow("correct") << 240 << true << false << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_240
+                             << IA::REVISION_RESPONSE_BKG_NORMAL_240;
+    QTest::newRow("wrong choice") << 240 << false << true << "wrong" << IA::REVISION_RESPONSE_BKG_BAD_240
+                                  << IA::REVISION_RESPONSE_BKG_NORMAL_240;
     QTest::newRow("right choice shows correct")
-        << 240 << true << true << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_240;
-    QTest::newRow("160") << 160 << false << true << "wrong" << IA::REVISION_RESPONSE_BKG_BAD_160;
-    QTest::newRow("320") << 320 << true << false << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_320;
+        << 240 << true << true << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_240
+        << IA::REVISION_RESPONSE_BKG_NORMAL_240;
+    QTest::newRow("160") << 160 << false << true << "wrong" << IA::REVISION_RESPONSE_BKG_BAD_160
+                         << IA::REVISION_RESPONSE_BKG_NORMAL_160;
+    QTest::newRow("320") << 320 << true << false << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_320
+                         << IA::REVISION_RESPONSE_BKG_NORMAL_320;
     QTest::newRow("480 from the 320 slot")
-        << 480 << false << false << "normal" << IA::REVISION_RESPONSE_BKG_NORMAL_320;
+        << 480 << false << false << "normal" << IA::REVISION_RESPONSE_BKG_NORMAL_320
+        << IA::REVISION_RESPONSE_BKG_NORMAL_320;
+    QTest::newRow("480 correct from the 320 slot")
+        << 480 << true << false << "correct" << IA::REVISION_RESPONSE_BKG_GOOD_320
+        << IA::REVISION_RESPONSE_BKG_NORMAL_320;
 }
 
 void tst_OptionRevisionRendererBkg::flagsChooseTheImage() {
@@ -53,12 +64,14 @@ void tst_OptionRevisionRendererBkg::flagsChooseTheImage() {
     QFETCH(bool, selected);
     QFETCH(QString, state);
     QFETCH(QString, image);
+    QFETCH(QString, normal);
 
     const ScopedDeviceOverride override(densityClass, QSize(800, 1280));
     OptionRevisionRendererBkg background;
     auto* skin = qobject_cast<OptionRevisionRendererBkgSkin*>(background.skin());
     QVERIFY(skin);
     QCOMPARE(background.currentSkinState(), QStringLiteral("normal"));
+    QCOMPARE(skin->image()->currentImage(), normal);
     background.setSelected(selected);
     background.setCorrect(correct);
     QCOMPARE(background.currentSkinState(), state);
@@ -67,7 +80,8 @@ void tst_OptionRevisionRendererBkg::flagsChooseTheImage() {
     // Taking the flags back returns to "normal".
     background.setCorrect(false);
     background.setSelected(false);
-    QCOMPARE(skin->image()->currentImage(), skin->normalSource().sourceFor(densityClass));
+    QCOMPARE(background.currentSkinState(), QStringLiteral("normal"));
+    QCOMPARE(skin->image()->currentImage(), normal);
 }
 
 QTEST_MAIN(tst_OptionRevisionRendererBkg)

@@ -78,7 +78,9 @@ SampleService::Answer SampleService::signIn(const QHttpServerRequest& request) {
         return error(400, QStringLiteral("expected {\"UserName\": text, \"Password\": text}"));
 
     if (!m_accounts.verify(object.value(u"UserName").toString(), object.value(u"Password").toString())) {
-        Answer refusal = error(401, QStringLiteral("unknown user name or password"));
+        Answer refusal = m_misbehaviour.refusalAnswer == Misbehaviour::RefusalAnswer::Token
+                             ? json(QJsonDocument(QJsonObject{{u"resultado"_qs, u"t"_qs}}))
+                             : error(401, QStringLiteral("unknown user name or password"));
         refusal.headers.append({refusalHeaderName(), QByteArrayLiteral("Basic realm=\"campus\"")});
         return refusal;
     }

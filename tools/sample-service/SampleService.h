@@ -19,12 +19,16 @@ struct Misbehaviour {
     enum class Json { Intact, Malformed, Truncated };
     enum class SignInAnswer { Token, NumericToken, NoResultado, Array, Text, Empty };
     enum class RefusalHeader { Mixed, Lower, Upper };
+    // What comes beside the refusal header: a 401 with an error object, or a 200 whose body alone
+    // would sign in, so that only the header tells the refusal.
+    enum class RefusalAnswer { Error, Token };
 
     int delayMs = 0;          // wait this long before every answer
     int forcedStatus = 0;     // answer every request with this status (0: off)
     Json json = Json::Intact; // spoil every JSON answer
     SignInAnswer signIn = SignInAnswer::Token;
     RefusalHeader refusalHeader = RefusalHeader::Mixed;
+    RefusalAnswer refusalAnswer = RefusalAnswer::Error;
     bool listNotArray = false; // the id list comes as an object
     bool badPicture = false;   // pictures come as bytes that are no image
     bool dropMidBody = false;  // every answer announces its full length, sends half and hangs up

@@ -78,6 +78,10 @@ int main(int argc, char* argv[]) {
          QStringLiteral(
              "Letter case of the refusal header: mixed (Www-Authenticate, default), lower, upper."),
          QStringLiteral("CASE")},
+        {QStringLiteral("refusal-answer"),
+         QStringLiteral("What comes beside the refusal header: error (401 with an error object, default), "
+                        "token (200 with {\"resultado\": \"t\"})."),
+         QStringLiteral("KIND")},
         {QStringLiteral("list-not-array"),
          QStringLiteral("Answer question lists with an object, not an array.")},
         {QStringLiteral("bad-picture"), QStringLiteral("Answer pictures with bytes that are no image.")},
@@ -120,6 +124,11 @@ int main(int argc, char* argv[]) {
         misbehaviour.refusalHeader =
             parseChoice<Case>(parser, QStringLiteral("refusal-header"),
                               {{"mixed", Case::Mixed}, {"lower", Case::Lower}, {"upper", Case::Upper}});
+    }
+    if (parser.isSet(QStringLiteral("refusal-answer"))) {
+        using Kind = Misbehaviour::RefusalAnswer;
+        misbehaviour.refusalAnswer = parseChoice<Kind>(parser, QStringLiteral("refusal-answer"),
+                                                       {{"error", Kind::Error}, {"token", Kind::Token}});
     }
     misbehaviour.listNotArray = parser.isSet(QStringLiteral("list-not-array"));
     misbehaviour.badPicture = parser.isSet(QStringLiteral("bad-picture"));
