@@ -218,6 +218,7 @@
     <message id="subjects.accept">
         <source>Accept</source>
         <translation>Accept</translation>
+    </message>
     <message id="revision.title">
         <source>Review</source>
         <translation>Review</translation>
