@@ -6,6 +6,7 @@
 #include "platform/ui/Stage.h"
 
 #include <QApplication>
+#include <QInputMethod>
 
 namespace lumeth {
 
@@ -22,6 +23,19 @@ SoftKeyboardNotices::SoftKeyboardNotices(Stage* stage)
     , m_stage(stage) {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(application, &QApplication::focusChanged, this, &SoftKeyboardNotices::focusChanged);
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    // On a phone the student may also put the keyboard away while the input keeps the focus.
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
+        if (QGuiApplication::inputMethod()->isVisible())
+            return;
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* input = isOnStage(focused) ? textInputOf(focused) : nullptr;
+        if (auto* dispatcher = dynamic_cast<EventDispatcher*>(input)) {
+            SoftKeyboardEvent gone(QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE), nullptr);
+            dispatcher->dispatchEvent(gone);
+        }
+    });
+#endif
 }
 
 SoftKeyboardNotices::~SoftKeyboardNotices() = default;

@@ -38,6 +38,8 @@ private:
 //  - focus passing from one text input to another keeps the keyboard up, so no DEACTIVATE comes,
 //    except on iOS (the runtime version text), whose keyboard reports a deactivation naming the
 //    next input's editing field before the next ACTIVATING.
+// On a phone, the keyboard put away by the student while an input keeps the focus also gives
+// DEACTIVATE on that input (from the platform's input method).
 // Made by the stage; it watches only the widgets under the stage's root.
 class SoftKeyboardNotices : public QObject {
     Q_OBJECT
