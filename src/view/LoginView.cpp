@@ -96,8 +96,6 @@ LoginView::LoginView(QWidget* parent)
 
     connect(m_loginButton, &SkinnableButton::clicked, this, [this] { loginHandler(); });
     connect(m_guestButton, &SkinnableButton::clicked, this, [this] { guestHandler(); });
-    // Return in the password field signs in, as the login button does.
-    connect(m_passwordTI, &SkinnableTextInput::returnPressed, this, [this] { loginHandler(); });
 
     const QString activating = QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING);
     const QString deactivate = QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE);

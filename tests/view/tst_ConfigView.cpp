@@ -2,6 +2,8 @@
 
 #include "messages/SubjectsLoadedMessage.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/style/StyleClient.h"
+#include "platform/ui/CalloutCanvas.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/PopUpManager.h"
@@ -298,6 +300,10 @@ void tst_ConfigView::subjectSelectionOpening() {
     QCOMPARE(popUp->geometry().center(), m_screen->root.rect().center());
     ItemList* list = popUp->findChild<ItemList*>(QStringLiteral("subjectList"));
     QVERIFY(list->allowMultipleSelection());
+    // The header band is filled with the modal dialogs' header colour.
+    const QColor band = QColor::fromRgb(StyleClient(QStringLiteral("vmodalHeaderGroup")).rgb(QStringLiteral("backgroundColor")));
+    QTRY_COMPARE(popUp->headerGroup()->grab().toImage().pixelColor(2, 2), band);
+    QCOMPARE(popUp->headerGroup()->width(), popUp->width());
     QCOMPARE(list->count(), 3);
     // A modal backdrop covers the application: taps under it reach nothing.
     m_screen->messages.take();
