@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LUMETH_FUZZ_CHECK(model->loading());
     command.onResponseStatus(answer.status, answer.headers);
     // A refusal by header is the request's outcome: the loader reports no body after it.
-    if (model->loading())
+    const bool refusedByHeader = !model->loading();
+    if (!refusedByHeader)
         command.onComplete(answer.body);
 
     const auto& shell = harness.shell;
@@ -44,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LUMETH_FUZZ_CHECK(shell.alerts.first().severity == Constants::ALERT_INFO);
         LUMETH_FUZZ_CHECK(shell.alerts.first().errorMessage == failure);
         LUMETH_FUZZ_CHECK(model->authorizationToken().isEmpty());
+    }
+    if (refusedByHeader) {
+        // The refused request was dropped: its end (here it fails) reaches no one.
+        Harness::settle();
+        LUMETH_FUZZ_CHECK(shell.alerts.size() == 1 && shell.navigations.isEmpty());
     }
     return 0;
 }
