@@ -710,7 +710,9 @@ void tst_ItemList::flickGoesOnAndAPressStopsIt() {
 }
 
 void tst_ItemList::touchTapsAndDrags() {
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // Qt leaves a test's touch device to the test.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* finger = device.get();
     Fixture f(range(200), 40);
     QVERIFY(QTest::qWaitForWindowExposed(&f.host));
     const QPoint onRow2 = centreOf(&f.host, f.row(2));

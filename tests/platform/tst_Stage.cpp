@@ -502,12 +502,13 @@ void tst_Stage::tapTargetsTheDeepestWidgetUnderThePress() {
     QWindow* handle = window.root.windowHandle();
 
     int taps = 1;
+    std::unique_ptr<QPointingDevice> screen; // Qt leaves a test's touch device to the test
     if (input == QLatin1String("mouse")) {
         QTest::mouseClick(handle, Qt::LeftButton, {}, point);
     } else if (input == QLatin1String("touch")) {
-        QPointingDevice* screen = QTest::createTouchDevice();
-        QTest::touchEvent(handle, screen).press(0, point, handle);
-        QTest::touchEvent(handle, screen).release(0, point, handle);
+        screen.reset(QTest::createTouchDevice());
+        QTest::touchEvent(handle, screen.get()).press(0, point, handle);
+        QTest::touchEvent(handle, screen.get()).release(0, point, handle);
     } else {
         QTest::mouseDClick(handle, Qt::LeftButton, {}, point);
         taps = 2;

@@ -39,6 +39,10 @@ void ImageLoader::abandon() {
     discard(std::exchange(m_reply, nullptr), this);
 }
 
+QImage ImageLoader::decode(const QByteArray& bytes) {
+    return QImage::fromData(bytes);
+}
+
 void ImageLoader::onFinished() {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (reply != m_reply)
@@ -54,7 +58,7 @@ void ImageLoader::onFinished() {
         emit failed(failureReason(reply));
         return;
     }
-    const QImage image = QImage::fromData(reply->readAll());
+    const QImage image = decode(reply->readAll());
     if (image.isNull()) {
         emit failed(QStringLiteral("The answer is not a picture"));
         return;

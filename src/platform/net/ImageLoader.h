@@ -30,6 +30,9 @@ public:
     void load(const QString& url, const HttpHeaderMap& headers = {});
     void abandon();
 
+    // The picture that the bytes of an answer hold, or a null image when they hold none.
+    [[nodiscard]] static QImage decode(const QByteArray& bytes);
+
 signals:
     void loaded(const QImage& image);
     void failed(const QString& reason);
