@@ -47,7 +47,7 @@ private slots:
     void tapOpensTheLinkAndNothingElse_data();
     void tapOpensTheLinkAndNothingElse();
     void bannerSiteNotifiesChanges();
-    void withoutConstantsNoBanner();
+    void noBannerUntilTheConstantsCome();
 
 private:
     const LumethSpecificConstants m_constants;
@@ -181,14 +181,13 @@ void tst_AdvertisingBar::bannerSiteNotifiesChanges() {
     QCOMPARE(changed.first().first().toString(), QStringLiteral("https://lumeth.example"));
 }
 
-void tst_AdvertisingBar::withoutConstantsNoBanner() {
+void tst_AdvertisingBar::noBannerUntilTheConstantsCome() {
     const DeviceLook look(240, QSize(480, 800));
     StageRoot app;
     QList<QUrl> urls;
     SystemBrowser::setHandler([&](const QUrl& url) { urls.append(url); });
 
     auto* bar = new AdvertisingBar;
-    QTest::ignoreMessage(QtWarningMsg, "AdvertisingBar: on the stage without edition constants; no banner");
     bar->setParent(app.root.get());
     bar->validateNow();
     QVERIFY(bar->bannerImg()->source().isEmpty());
@@ -198,6 +197,12 @@ void tst_AdvertisingBar::withoutConstantsNoBanner() {
     bar->resize(480, 10);
     QTest::mouseClick(bar, Qt::LeftButton);
     QVERIFY(urls.isEmpty());
+
+    // Constants that come while the bar stands on the stage choose its banner then.
+    bar->setConstants(&m_constants);
+    QCOMPARE(bar->bannerImg()->source(), onlySlot(240, m_constants.BANNER_480X80()));
+    bar->validateNow();
+    QCOMPARE(bar->bannerImg()->size(), QSize(480, 80));
 }
 
 QTEST_MAIN(tst_AdvertisingBar)

@@ -88,14 +88,26 @@ void AdvertisingBar::updateDisplayList(int width, int height) {
                              banner.height());
 }
 
+void AdvertisingBar::setConstants(const ISpecificConstants* constants) {
+    if (m_constants == constants)
+        return;
+    m_constants = constants;
+    if (m_constants && isOnStage())
+        chooseBanner();
+}
+
 void AdvertisingBar::addedToStageHandler(Event& event) {
     if (event.target() != static_cast<EventDispatcher*>(this))
         return;
+    // Without constants yet, the banner is chosen when they come.
+    if (m_constants)
+        chooseBanner();
+}
+
+void AdvertisingBar::chooseBanner() {
     Stage* onStage = Stage::of(this);
-    if (!m_constants || !onStage) {
-        qWarning("AdvertisingBar: on the stage without edition constants; no banner");
+    if (!onStage)
         return;
-    }
     const int stageWidth = onStage->width();
     m_bannerImg->setSource(LayoutUtils::getBannerClass(stageWidth, *m_constants));
     m_bannerNaturalSize = naturalSize(LayoutUtils::chooseBanner(stageWidth).banner);

@@ -30,7 +30,9 @@ public:
 
     // Must be set before the bar arrives on the stage; the bar does not own them.
     [[nodiscard]] const ISpecificConstants* constants() const { return m_constants; }
-    void setConstants(const ISpecificConstants* constants) { m_constants = constants; }
+    // Constants that come while the bar is already on the stage choose its banner at once (the bar
+    // may arrive before the application is wired, while the device store is read).
+    void setConstants(const ISpecificConstants* constants);
 
     [[nodiscard]] const QString& bannerSite() const { return m_bannerSite; }
     void setBannerSite(const QString& bannerSite);
@@ -53,6 +55,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void chooseBanner();
     // The banner's size in the bar at the given width.
     [[nodiscard]] QSize bannerSize(int width) const;
     [[nodiscard]] bool isInParentLayout() const;
