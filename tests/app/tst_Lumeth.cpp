@@ -6,15 +6,17 @@
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/timer/RepeatingTimer.h"
-#include "utils/Constants.h"
-#include "view/components/ActionBar.h"
-#include "view/components/ErrorAlert.h"
-#include "view/components/FinishAlert.h"
+#include "platform/ui/BitmapImage.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
+#include "utils/Constants.h"
+#include "view/components/ActionBar.h"
+#include "view/components/AdvertisingBar.h"
+#include "view/components/ErrorAlert.h"
+#include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
-#include "view/components/MenuPopOver.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/components/MenuPopOver.h"
 
 #include <QSet>
 #include <QTest>
@@ -172,18 +174,24 @@ void tst_Lumeth::slowStoreAtStart_data() {
     QTest::addColumn<StoredItems>("stored");
     QTest::addColumn<QString>("settledScreen");
     QTest::addColumn<bool>("signIn");
-    QTest::newRow("nothing stored: the login screen")
-        << StoredItems{} << "login" << false;
-    QTest::newRow("credentials: one sign-in, then the set-up screen")
-        << StoredItems{{"user", kDemoUser}, {"password", kDemoPassword}} << "config" << true;
+    QTest::addColumn<bool>("shownFirst");
+    const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
+    for (const bool shownFirst : {false, true}) {
+        const char* order = shownFirst ? "window shown first" : "shown after the start, as main does";
+        QTest::addRow("nothing stored, %s: the login screen", order) << StoredItems{} << "login" << false << shownFirst;
+        QTest::addRow("credentials, %s: one sign-in, then the set-up screen", order)
+            << both << "config" << true << shownFirst;
+    }
 }
 
-// The window is already painting when the store keeps the start waiting in a nested event loop:
-// the passes, paints and timers that run meanwhile lose nothing and do nothing twice.
+// The store keeps the start waiting in a nested event loop: the polishes, passes, paints and timers
+// that run meanwhile (children arriving on the stage before the app is wired among them) lose nothing
+// and do nothing twice.
 void tst_Lumeth::slowStoreAtStart() {
     QFETCH(StoredItems, stored);
     QFETCH(QString, settledScreen);
     QFETCH(bool, signIn);
+    QFETCH(bool, shownFirst);
 
     auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored);
     configuration->storeWaitMs = 150;
@@ -191,11 +199,15 @@ void tst_Lumeth::slowStoreAtStart() {
     QStringList shown;
     shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
                                 QStringLiteral("record"), [&](Event&) { shown << shell.current(); });
-    shell.app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    if (shownFirst) {
+        shell.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    }
     int signIns = 0;
     QObject guard;
     shell.start();
+    if (!shownFirst)
+        shell.app->show();
     QObject::connect(shell.app->pravikModel(), &PravikModel::loadingChanged, &guard, [&] {
         if (shell.app->pravikModel()->loading())
             ++signIns;
@@ -216,6 +228,8 @@ void tst_Lumeth::slowStoreAtStart() {
         expected << settledScreen;
     QCOMPARE(shown, expected);
     QVERIFY(PopUpManager::popUps(shell.app.get()).isEmpty());
+    // The bars that arrived on the stage during the wait got what they show once the app was wired.
+    QVERIFY(!shell.app->advertisingBar()->bannerImg()->source().isEmpty());
     shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
                                    QStringLiteral("record"));
 }
