@@ -215,7 +215,7 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(model()->currentQuestion(), 0.0);
     QVERIFY(m_shell->app->header()->clockLabel()->isVisible());
     QVERIFY(view->contentGroup()->isVisible());
-    QCOMPARE(view->optionsList()->selectedIndex(), -1);
+    QTRY_COMPARE(view->optionsList()->selectedIndex(), -1);
     save(QStringLiteral("question-unanswered"));
 
     // The first slot's previous does nothing.
@@ -240,7 +240,7 @@ void tst_ExamJourney::examOfTen() {
     tap(view->nextBtn());
     QTRY_COMPARE(model()->currentQuestion(), 1.0);
     QTRY_VERIFY(!model()->loading());
-    QCOMPARE(view->optionsList()->selectedIndex(), -1);
+    QTRY_COMPARE(view->optionsList()->selectedIndex(), -1);
     const QuestionPtr second = model()->questionsData()->at(1)->question();
     tapOption(int(second->correct()) - 1);
     tap(view->nextBtn());
@@ -350,7 +350,7 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(model()->questionsRemaining(), 10.0);
     QCOMPARE(model()->correctQuestions(), 0.0);
     QCOMPARE(model()->wrongQuestions(), 0.0);
-    QCOMPARE(view->optionsList()->selectedIndex(), -1);
+    QTRY_COMPARE(view->optionsList()->selectedIndex(), -1);
     QVERIFY(std::isnan(model()->questionsData()->at(0)->optionSelected()));
 }
 

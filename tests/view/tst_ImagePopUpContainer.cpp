@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace lumeth;
 using namespace lumeth::test;
@@ -303,7 +304,8 @@ void tst_ImagePopUpContainer::headerBand() {
 // Two fingers spreading on the picture zoom it in; closing them zooms it back out to the fit.
 void tst_ImagePopUpContainer::pinch() {
     Viewer viewer(240, {480, 800}, {466, 776}, picture(800, 600));
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     QWidget* window = viewer.stage.root.get();
     const QPoint centre = viewer.viewer.image()->mapTo(window, viewer.viewer.image()->rect().center());
     const double fit = viewer.scale();
