@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QSet>
 
 namespace lumeth {
@@ -18,7 +19,14 @@ QStringList EmbeddedFonts::registerAll() {
     static QStringList registered = [] {
         QSet<QString> families;
         for (const QString& path : files()) {
-            const int id = QFontDatabase::addApplicationFont(path);
+            // The files are stored uncompressed: the font database reads them in place, where a
+            // font loaded by its path would be copied to the heap first (over 4 MB for all of them).
+            const QResource resource(path);
+            const QByteArray data =
+                resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                    : resource.uncompressedData();
+            const int id = QFontDatabase::addApplicationFontFromData(data);
             if (id < 0) {
                 qWarning("Embedded font %s could not be loaded", qPrintable(path));
                 continue;
