@@ -283,7 +283,7 @@ int measure(const QStringList& arguments) {
         const double value = median(listShow);
         rows.append(row(QStringLiteral("list control, 200 rows: made and shown to painted"),
                         QStringLiteral("ms"), listShow, value, median(floorRepaint),
-                        QStringLiteral("<= 30 ms"), value <= 30.0));
+                        QStringLiteral("<= 30 ms (result list budget)"), value <= 30.0));
         const double worst = maximum(listFrames);
         rows.append(
             row(QStringLiteral("list control, 200 rows: fling top to bottom, worst frame of all runs"),
