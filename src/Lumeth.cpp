@@ -27,7 +27,9 @@
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
+#include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/renderers/DetailQuestionRenderer.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -122,7 +124,10 @@ void Lumeth::buildContainerWhenReady() {
         return;
     m_container = std::make_unique<Container>();
     m_configuration->configure(*m_container);
+    // The picture command opens its viewer over this object.
+    m_container->add<ImageViewerHost, IImageViewerHost>(std::make_unique<ImageViewerHost>(this));
     m_container->addViewType<PravikView>();
+    m_container->addViewType<DetailQuestionRenderer>();
     m_container->build();
     m_container->watchDisplay(this);
     m_container->wire(*this);

@@ -3,6 +3,7 @@
 #include "commands/ChangeConfigCommand.h"
 #include "commands/FinishExamCommand.h"
 #include "commands/LoadConfigCommand.h"
+#include "commands/LoadImageCommand.h"
 #include "commands/LoadQuestionsCommand.h"
 #include "commands/LoadSubjectsCommand.h"
 #include "commands/LoginCommand.h"
@@ -22,6 +23,7 @@
 #include "messages/ReviseQuestionMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
+#include "platform/store/CachedLocalStore.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
 
@@ -35,6 +37,7 @@ void CommonConfiguration::configure(Container& container) const {
 
     container.add(std::make_unique<LoginCommand>());
     container.add(std::make_unique<LoadQuestionsCommand>());
+    container.add(std::make_unique<LoadImageCommand>());
 
     addExamMappings(container);
     container.map<LogoutMessage, LogoutCommand>();
@@ -46,7 +49,14 @@ void CommonConfiguration::configure(Container& container) const {
 }
 
 void CommonConfiguration::addLocalStore(Container& container) const {
-    container.add<KeychainLocalStore, EncryptedLocalStore>(std::make_unique<KeychainLocalStore>());
+    // Read before the container is built, so that no later read waits for the secret store: a
+    // wait lets the stored sign-in's answer in while the login screen is still being shown.
+    container.add<CachedLocalStore, EncryptedLocalStore>(std::make_unique<CachedLocalStore>(
+        makeLocalStore(), QStringList{LoadConfigCommand::USER_ITEM, LoadConfigCommand::PASSWORD_ITEM}));
+}
+
+std::unique_ptr<EncryptedLocalStore> CommonConfiguration::makeLocalStore() const {
+    return std::make_unique<KeychainLocalStore>();
 }
 
 // Start-up, settings, answers, finish, repeat and revision: synchronous commands, one per message.

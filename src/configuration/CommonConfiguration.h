@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace lumeth {
 
 class Container;
+class EncryptedLocalStore;
 
 // What every edition's container holds: the shared model, the encrypted store, the long-lived
 // commands and the message-to-command mappings (the application object adds the view types).
@@ -15,8 +18,11 @@ public:
 
 protected:
     // Adds the store of the remembered credentials, found by type as an EncryptedLocalStore: the
-    // device's secret store. Tests put an in-memory store in its place.
+    // store of makeLocalStore(), whose two credential items are read once, now, and served from
+    // memory afterwards. Tests put an in-memory store in its place.
     virtual void addLocalStore(Container& container) const;
+    // The device's secret store.
+    [[nodiscard]] virtual std::unique_ptr<EncryptedLocalStore> makeLocalStore() const;
 
 private:
     void addExamMappings(Container& container) const;

@@ -35,6 +35,7 @@ const QColor kCalloutRow{0x25282D};       // pop-over rows: kCalloutBody, darker
 const QColor kCalloutRowRule{0x16181B};   // lines between pop-over rows
 const QColor kCalloutRowChosen{0x1F3F73}; // chosen pop-over row: kHeaderBlue
 const QColor kCalloutRowDown{0x2F5A9C};   // pressed pop-over row: kHeaderBlue, lighter
+const QColor kAnswerChosen{0x2F7AD6};     // the chosen answer's strip and position
 const QColor kRowChosen{0xDCE5F3};        // chosen light row: kHeaderBlue, very pale
 const QColor kRowDown{0xC3D3EC};          // pressed light row: kHeaderBlue, pale
 const QColor kRowRule{0xE0E3E8};          // lines between light rows
@@ -129,13 +130,15 @@ void declareSheet(StyleManager& sheet, int densityClass) {
                                                          {"fontWeight", QStringLiteral("bold")},
                                                          {"fontSize", 24},
                                                          {"color", kHeaderBlue},
-                                                         {"selectedColor", kOnDark}});
+                                                         {"selectedColor", kAnswerChosen}});
     sheet.declare(QStringLiteral(".responseTxt"), {{"fontFamily", kReadingFont},
                                                    {"fontSize", 23},
                                                    {"lineHeight", 28},
                                                    {"color", kInk},
-                                                   {"selectedColor", kOnDark}});
-    sheet.declare(QStringLiteral(".detailResponseText"), {{"fontSize", 22}, {"color", kInk}});
+                                                   {"selectedColor", kHeaderBlue}});
+    // The result rows' statements: the narrow title family, so that a cut statement stays clear of
+    // the outcome icon.
+    sheet.declare(QStringLiteral(".detailResponseText"), {{"fontFamily", kTitleFont}, {"fontSize", 21}, {"color", kInk}});
     sheet.declare(QStringLiteral(".commentTxt"),
                   {{"fontFamily", kReadingFont}, {"fontSize", 22}, {"lineHeight", 28}, {"color", kInk}});
 
@@ -196,7 +199,9 @@ void declareSheet(StyleManager& sheet, int densityClass) {
           Button{".middleBtn", "MiddleBtnSkin", 18},
           Button{".middleEmphasizedBtn", "MiddleEmphasizedBtnSkin", 20},
           Button{".nextBtn", "NextBtnSkin", 18}, Button{".nextEmphasizedBtn", "NextEmphasizedBtnSkin", 20},
-          Button{".commentBtn", "ActionIconBtnSkin", 20}}) {
+          Button{".commentBtn", "ActionIconBtnSkin", 20},
+          // The login screen's sign-in and guest buttons.
+          Button{".loginBtn", "ActionEmphasizedBtnSkin", 22}, Button{".guestBtn", "ActionBtnSkin", 20}}) {
         sheet.declare(QString::fromLatin1(button.selector), {{"skinClass", QString::fromLatin1(button.skin)},
                                                              {"fontFamily", kTitleFont},
                                                              {"fontWeight", QStringLiteral("bold")},
@@ -223,6 +228,11 @@ void declareSheet(StyleManager& sheet, int densityClass) {
     const QString high =
         at160 ? ImageAssets::ICON_HIGH_DIFFICULTY_160 : ImageAssets::ICON_HIGH_DIFFICULTY_240;
     sheet.declare(QStringLiteral(".commentBtn"), {{"icon", comment}, {"iconDown", comment}});
+    // The question's picture button; its 320 image serves 480 too.
+    const QString picture = at160                                        ? ImageAssets::ICON_IMAGE_160
+                            : densityClass == 320 || densityClass == 480 ? ImageAssets::ICON_IMAGE_320
+                                                                         : ImageAssets::ICON_IMAGE_240;
+    sheet.declare(QStringLiteral(".imageBtn"), {{"icon", picture}, {"iconDown", picture}});
     sheet.declare(QStringLiteral(".difficultyLowBtn"), {{"icon", low}, {"iconDown", low}});
     sheet.declare(QStringLiteral(".difficultyMediumBtn"), {{"icon", medium}, {"iconDown", medium}});
     sheet.declare(QStringLiteral(".difficultyHighBtn"), {{"icon", high}, {"iconDown", high}});

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] virtual double DEFAULT_NUM_QUESTIONS() const = 0;
     // The page opened by a tap on the advertising bar.
     [[nodiscard]] virtual QString BANNER_URL() const = 0;
+    // The maker's web site, opened by the login screen's link.
+    [[nodiscard]] virtual QString SITE_URL() const = 0;
     // The account service.
     [[nodiscard]] virtual QString LOGIN_SERVICE_URL() const = 0;
     // The guest question path.

@@ -17,6 +17,10 @@ QString LumethSpecificConstants::BANNER_URL() const {
     return QStringLiteral("https://www.lumeth.example/");
 }
 
+QString LumethSpecificConstants::SITE_URL() const {
+    return QStringLiteral("https://www.lumeth.example/campus/");
+}
+
 QString LumethSpecificConstants::LOGIN_SERVICE_URL() const {
     return m_serviceBaseUrl + QStringLiteral("/campus/Account");
 }

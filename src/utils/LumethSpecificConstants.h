@@ -15,6 +15,7 @@ public:
     [[nodiscard]] const ObservableList<double>& NUM_QUESTIONS() const override { return m_numQuestions; }
     [[nodiscard]] double DEFAULT_NUM_QUESTIONS() const override;
     [[nodiscard]] QString BANNER_URL() const override;
+    [[nodiscard]] QString SITE_URL() const override;
     [[nodiscard]] QString LOGIN_SERVICE_URL() const override;
     [[nodiscard]] QString QUESTIONS_SERVICE_URL() const override;
     [[nodiscard]] QString QUESTIONS_ALUMNS_SERVICE_URL() const override;

@@ -1,7 +1,13 @@
 #include "view/ViewManager.h"
 
 #include "korvframework/entity/NavigationView.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
 #include "view/PravikView.h"
+#include "view/QuestionRevisionView.h"
+#include "view/QuestionView.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -16,6 +22,12 @@ const QStringList kScreenNames = {QStringLiteral("login"),         QStringLitera
 // The class behind each slot, made on the slot's first visit.
 QHash<QString, ViewManager::ScreenFactory> screenClasses() {
     return {
+        {QStringLiteral("login"), [] { return new LoginView(); }},
+        {QStringLiteral("config"), [] { return new ConfigView(); }},
+        {QStringLiteral("question"), [] { return new QuestionView(); }},
+        {QStringLiteral("resultSummary"), [] { return new ResultSummaryView(); }},
+        {QStringLiteral("resultDetail"), [] { return new ResultDetailView(); }},
+        {QStringLiteral("questionRevision"), [] { return new QuestionRevisionView(); }},
     };
 }
 } // namespace

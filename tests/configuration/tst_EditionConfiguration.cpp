@@ -2,6 +2,7 @@
 
 #include "../commands/ExamTestSupport.h"
 #include "messages/LoadConfigMessage.h"
+#include "platform/store/CachedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
 #include "TestServer.h"
 #include "utils/ISpecificConstants.h"
@@ -63,7 +64,10 @@ void tst_EditionConfiguration::appContainer() {
     auto* constants = container.get<ISpecificConstants>("specificConstants");
     QVERIFY(constants);
     QVERIFY(constants->IS_LOGIN_ENABLED());
-    QVERIFY(dynamic_cast<KeychainLocalStore*>(container.get<EncryptedLocalStore>()));
+    // The device's secret store, its credential items read once and then served from memory.
+    auto* cached = dynamic_cast<CachedLocalStore*>(container.get<EncryptedLocalStore>());
+    QVERIFY(cached);
+    QVERIFY(dynamic_cast<KeychainLocalStore*>(&cached->backing()));
 }
 
 void tst_EditionConfiguration::startReadsTheDeviceStore_data() {
@@ -96,24 +100,29 @@ void tst_EditionConfiguration::startReadsTheDeviceStore() {
         return jsonAnswer(R"({"error":"refused"})", {{"Www-Authenticate", "Basic realm=\"campus\""}},
                           QHttpServerResponse::StatusCode::Unauthorized);
     };
+    // What an earlier run left in the device's secret store.
+    {
+        KeychainLocalStore device;
+        device.setItem(QStringLiteral("user"), QByteArrayLiteral("probe"));
+        QVERIFY2(device.item(QStringLiteral("user")) == QByteArrayLiteral("probe"),
+                 "the device's secret store keeps nothing, though scripts/with-keyring provides one");
+        device.removeItem(QStringLiteral("user"));
+        device.removeItem(QStringLiteral("password"));
+        if (stored.contains("user"))
+            device.setItem(QStringLiteral("user"), kUser.toUtf8());
+        if (stored.contains("password"))
+            device.setItem(QStringLiteral("password"), kPassword.toUtf8());
+    }
     Container container;
     EditionConfiguration(server.baseUrl()).configure(container);
     container.build();
     MessageRecorder recorder;
     container.wire(recorder);
     auto* model = container.get<PravikModel>();
-    auto* store = dynamic_cast<KeychainLocalStore*>(container.get<EncryptedLocalStore>());
+    auto* cached = dynamic_cast<CachedLocalStore*>(container.get<EncryptedLocalStore>());
+    QVERIFY(cached);
+    auto* store = dynamic_cast<KeychainLocalStore*>(&cached->backing());
     QVERIFY(store);
-
-    store->setItem(QStringLiteral("user"), QByteArrayLiteral("probe"));
-    QVERIFY2(store->item(QStringLiteral("user")) == QByteArrayLiteral("probe"),
-             "the device's secret store keeps nothing, though scripts/with-keyring provides one");
-    store->removeItem(QStringLiteral("user"));
-    store->removeItem(QStringLiteral("password"));
-    if (stored.contains("user"))
-        store->setItem(QStringLiteral("user"), kUser.toUtf8());
-    if (stored.contains("password"))
-        store->setItem(QStringLiteral("password"), kPassword.toUtf8());
 
     container.dispatcher().dispatch(LoadConfigMessage());
     QCOMPARE(recorder.sent, sent);

@@ -50,6 +50,7 @@ void tst_LumethSpecificConstants::editionValues() {
     QCOMPARE(constants.PROPERTIES(), QStringLiteral("kovda"));
     QVERIFY(constants.IS_LOGIN_ENABLED());
     QVERIFY(constants.BANNER_URL().startsWith(QStringLiteral("https://")));
+    QVERIFY(constants.SITE_URL().startsWith(QStringLiteral("https://")));
 }
 
 void tst_LumethSpecificConstants::editionBitmaps_data() {

@@ -40,6 +40,7 @@ public:
     const lumeth::ObservableList<double>& NUM_QUESTIONS() const override { return m_counts; }
     double DEFAULT_NUM_QUESTIONS() const override { return 0; }
     QString BANNER_URL() const override { return {}; }
+    QString SITE_URL() const override { return {}; }
     QString LOGIN_SERVICE_URL() const override { return {}; }
     QString QUESTIONS_SERVICE_URL() const override { return {}; }
     QString QUESTIONS_ALUMNS_SERVICE_URL() const override { return {}; }

@@ -46,6 +46,14 @@ QLineEdit* SkinnableTextInput::textDisplay() const {
     return skinPart<QLineEdit>(QStringLiteral("textDisplay"));
 }
 
+EventDispatcher* SkinnableTextInput::eventParent() const {
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* dispatcher = dynamic_cast<EventDispatcher*>(ancestor))
+            return dispatcher;
+    }
+    return nullptr;
+}
+
 Skin* SkinnableTextInput::createDefaultSkin() const {
     return new TextInputSkin;
 }

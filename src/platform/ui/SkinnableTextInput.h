@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/EventDispatcher.h"
 #include "platform/ui/SkinnableComponent.h"
 
 class QLineEdit;
@@ -7,11 +8,12 @@ class QLineEdit;
 namespace lumeth {
 
 // A one-line text input whose looks come from its skin; the skin's "textDisplay" part is the
-// editable field. Skin states: "normal" and "disabled".
+// editable field. Skin states: "normal" and "disabled". Events dispatched on it (the soft
+// keyboard's notices) bubble to the nearest ancestor widget that is an EventDispatcher.
 //   auto* user = new SkinnableTextInput(QStringLiteral("textInput"), parent);
 //   user->setPrompt(tr("User name"));
 //   QString typed = user->text();
-class SkinnableTextInput : public SkinnableComponent {
+class SkinnableTextInput : public SkinnableComponent, public EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SkinnableTextInput)
 
@@ -29,6 +31,8 @@ public:
 
     // The editable field of the current skin.
     [[nodiscard]] QLineEdit* textDisplay() const;
+
+    [[nodiscard]] EventDispatcher* eventParent() const override;
 
 signals:
     void textChanged(const QString& text);

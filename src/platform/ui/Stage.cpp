@@ -1,5 +1,6 @@
 #include "platform/ui/Stage.h"
 
+#include "platform/ui/SoftKeyboard.h"
 #include "platform/ui/UIComponent.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,8 @@ Stage::Stage(QWidget* root)
     stages().push_back(this);
     QCoreApplication::instance()->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Stage::applicationStateChanged);
+    // The soft keyboard's notices for the text inputs on this stage.
+    new SoftKeyboardNotices(this);
     enterWalk(root, this);
 }
 

@@ -81,6 +81,7 @@ private:
 //  - A component constructed directly with a parent that is on the stage enters it at its first
 //    polish or pass at the latest (Qt announces a new child before the child's class is built).
 //  - RENDER: see requestRender.
+//  - The soft keyboard's notices on its text inputs: see SoftKeyboardNotices.
 // One stage per root; it is a child of its root and ends with it. Make it once the root is fully
 // made: making it puts the root's tree on the stage at once.
 class Stage : public QObject, public EventDispatcher {

@@ -32,7 +32,8 @@ PICTURES = {
     "map-rivers.png": "rivers.svg",
 }
 
-SESSIONS = ["062019", "092019", "062020", "062021", "092022", "062023", "062024"]
+# Exam sessions as their four-digit year; the app shows the last two digits ("2019" as "19").
+SESSIONS = ["2018", "2019", "2020", "2021", "2022", "2023", "2024"]
 
 
 def q(difficulty, statement, options, correct, comment, **extra):
@@ -111,7 +112,10 @@ BANK = {
           "Newton&rsquo;s second law: F = m &middot; a = 2 kg &times; 3 m/s&sup2; = 6 N."),
         q(2, "In the circuit shown, a 12 V battery drives a current through a 4 &Omega; resistor. What is the current?", ["0.33 A", "3 A", "16 A", "48 A"], 2,
           "Ohm&rsquo;s law: I = V / R = 12 V / 4 &Omega; = 3 A.", image="circuit.png"),
-        q(2, "A 40 N load sits 0.5 m from the pivot of the lever in the picture. What force 2 m from the pivot on the other side balances it?", ["5 N", "10 N", "20 N", "80 N", "160 N"], 2,
+        q(2, "A workshop lever like the one in the picture is a rigid bar that turns about a fixed pivot. "
+          "A 40 N load sits 0.5 m from the pivot on one side, and the bar is to be held level by a single force "
+          "applied straight down on the other side. Ignoring the weight of the bar itself, what force 2 m from "
+          "the pivot on the other side balances it?", ["5 N", "10 N", "20 N", "80 N", "160 N"], 2,
           "Moments balance: 40 N &times; 0.5 m = F &times; 2 m, so F = 10 N.", image="forces & levers.png"),
         q(2, "What is the kinetic energy of a 1000 kg car moving at 10 m/s?", ["5 kJ", "10 kJ", "50 kJ", "100 kJ"], 3,
           "E&#8342; = &frac12;mv&sup2; = &frac12; &times; 1000 &times; 10&sup2; J = 50 000 J = 50 kJ."),
