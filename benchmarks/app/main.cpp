@@ -3,16 +3,20 @@
 // "rss <kB>" and "bitmaps <bytes>" (the decoded bitmaps shown then), then with --switches N one
 // "switch <ns>" per switch between two screens already visited, request to painted.
 //   lumeth-bench-app [--screen NAME] [--service URL] [--switches N] [--between A,B] [device flags]
-// Slots for which the app has no screen class yet get a small stand-in screen.
+//   lumeth-bench-app --store-sign-in USER PASSWORD | --forget-sign-in
+// Slots for which the app has no screen class yet get a small stand-in screen. The last two forms
+// only write (or remove) the sign-in that the app finds stored at its next start, and exit.
 
 #include "BenchSupport.h"
 
+#include "commands/LoadConfigCommand.h"
 #include "configuration/EditionConfiguration.h"
 #include "Lumeth.h"
 #include "messages/NavigationMessage.h"
 #include "platform/container/Container.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/store/KeychainLocalStore.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/Stage.h"
 #include "view/PravikView.h"
@@ -98,6 +102,19 @@ int main(int argc, char* argv[]) {
     int switches = 0;
     QStringList deviceFlags;
     const QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--store-sign-in") ||
+        arguments.value(0) == QLatin1String("--forget-sign-in")) {
+        KeychainLocalStore store;
+        for (const auto& [item, value] : {std::pair{LoadConfigCommand::USER_ITEM, arguments.value(1)},
+                                          std::pair{LoadConfigCommand::PASSWORD_ITEM, arguments.value(2)}}) {
+            if (arguments.value(0) == QLatin1String("--store-sign-in"))
+                store.setItem(item, value.toUtf8());
+            else
+                store.removeItem(item);
+        }
+        store.waitForWrites();
+        return 0;
+    }
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& flag = arguments[i];
         const QString value = arguments.value(i + 1);

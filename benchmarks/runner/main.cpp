@@ -27,6 +27,10 @@ using namespace lumeth::bench;
 
 namespace {
 
+// The stand-in service's public demo account (tools/sample-service/data/README.md).
+const QString kDemoUser = QStringLiteral("demo.student");
+const QString kDemoPassword = QStringLiteral("lumeth-demo-2026");
+
 QTextStream& err() {
     static QTextStream stream(stderr);
     return stream;
@@ -123,8 +127,7 @@ QJsonObject notYet(const QString& path, const QString& goal, const QStringList& 
         {QStringLiteral("question"), QStringLiteral("question screen")},
         {QStringLiteral("resultSummary"), QStringLiteral("result summary")},
         {QStringLiteral("resultDetail"), QStringLiteral("result list")},
-        {QStringLiteral("questionRevision"), QStringLiteral("revision screen")},
-        {QStringLiteral("pictures"), QStringLiteral("picture viewer")}};
+        {QStringLiteral("questionRevision"), QStringLiteral("revision screen")}};
     QStringList missing;
     for (const QString& slot : slotNames) {
         if (!ViewManager::hasScreenClass(slot))
@@ -176,6 +179,9 @@ int measure(const QStringList& arguments) {
     QList<double> listShow, listWorstFrame, listFrames, serviceWorst, serviceFloorWorst, serviceAll,
         serviceFloorAll;
     QMap<QString, QList<double>> stages, floorStages;
+    const bool signInScreens = ViewManager::hasScreenClass(QStringLiteral("login")) &&
+                               ViewManager::hasScreenClass(QStringLiteral("config"));
+    QList<double> storedStart, storedFloorStart, signIns;
     int failedAnswers = 0;
     bool flingReachedEnd = true;
     for (int run = 0; run < runs; ++run) {
@@ -221,6 +227,19 @@ int measure(const QStringList& arguments) {
                 << (floor.first(QStringLiteral("painted")) - floor.first(QStringLiteral("main"))) * 1e-6;
         }
         floorRepaint << floor.all(QStringLiteral("repaint"));
+        if (signInScreens) {
+            // With a sign-in stored, the app signs in against the stand-in and shows the set-up
+            // screen; the sign-in is written before and removed after, outside the time taken.
+            runProgram(appProgram, {QStringLiteral("--store-sign-in"), kDemoUser, kDemoPassword});
+            const Output stored =
+                runProgram(appProgram, {QStringLiteral("--service"), service, QStringLiteral("--screen"),
+                                        QStringLiteral("config"), QStringLiteral("--size"), size});
+            runProgram(appProgram, {QStringLiteral("--forget-sign-in")});
+            if (stored.first(QStringLiteral("painted")) > 0 && floor.first(QStringLiteral("painted")) > 0) {
+                storedStart << (stored.first(QStringLiteral("painted")) - stored.launchedAt) * 1e-6;
+                storedFloorStart << (floor.first(QStringLiteral("painted")) - floor.launchedAt) * 1e-6;
+            }
+        }
         const QList<double> runSwitches = app.all(QStringLiteral("switch"));
         if (!runSwitches.isEmpty() && !runSwitches.contains(-1e-6)) {
             switches << runSwitches;
@@ -236,7 +255,10 @@ int measure(const QStringList& arguments) {
             flingReachedEnd = flingReachedEnd && list.first(QStringLiteral("end")) == 1;
         }
 
-        const Output load = runProgram(serviceProgram, {QStringLiteral("--service"), service});
+        const Output load =
+            runProgram(serviceProgram, {QStringLiteral("--service"), service, QStringLiteral("--sign-in"),
+                                        kDemoUser, kDemoPassword});
+        signIns << load.all(QStringLiteral("signin"));
         const QList<double> answers = load.all(QStringLiteral("answer"));
         const QList<double> bare = load.all(QStringLiteral("floor"));
         failedAnswers += int(answers.count(-1e-6));
@@ -320,11 +342,21 @@ int measure(const QStringList& arguments) {
                        QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
                        {QStringLiteral("resultDetail")}));
     rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
-                       QStringLiteral("<= 4 ms a step"),
-                       {QStringLiteral("questionRevision"), QStringLiteral("pictures")}));
-    rows.append(notYet(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
-                       QStringLiteral("<= 1.3 x floor + sign-in round trip"),
-                       {QStringLiteral("login"), QStringLiteral("config")}));
+                       QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
+    if (signInScreens) {
+        const double value = median(storedStart);
+        const double floorValue = median(storedFloorStart);
+        const double roundTrip = median(signIns);
+        rows.append(
+            row(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
+                QStringLiteral("ms"), storedStart, value, floorValue,
+                QStringLiteral("<= 1.3 x floor + sign-in round trip (%1 ms)").arg(roundTrip, 0, 'f', 2),
+                value <= 1.3 * floorValue + roundTrip, {{QStringLiteral("signInRoundTrip"), roundTrip}}));
+    } else {
+        rows.append(notYet(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
+                           QStringLiteral("<= 1.3 x floor + sign-in round trip"),
+                           {QStringLiteral("login"), QStringLiteral("config")}));
+    }
     rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
                        QStringLiteral("<= 1.5 x floor + bitmaps on screen"), {QStringLiteral("question")}));
 

@@ -3,13 +3,16 @@
 // "answer <ns>" per request, then the same for a bare QTcpServer in a thread of this process
 // that answers every request with a body of the same size ("floor <ns>"): what the toolkit's
 // sockets cost on loopback.
-//   lumeth-bench-service --service http://127.0.0.1:PORT [--requests N]
+// With --sign-in, first one "signin <ns>" per sign-in of that account, one after the other: the
+// loopback round trip of a sign-in.
+//   lumeth-bench-service --service http://127.0.0.1:PORT [--requests N] [--sign-in USER PASSWORD]
 
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -132,11 +135,14 @@ int main(int argc, char* argv[]) {
     QUrl service;
     int count = 200;
     const QStringList arguments = application.arguments();
+    QString user, password;
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == QLatin1String("--service"))
             service = QUrl(arguments[i + 1]);
         else if (arguments[i] == QLatin1String("--requests"))
             count = arguments[i + 1].toInt();
+        else if (arguments[i] == QLatin1String("--sign-in"))
+            user = arguments[i + 1], password = arguments.value(i + 2), ++i;
     }
     if (!service.isValid() || service.port() <= 0) {
         QTextStream(stderr) << "lumeth-bench-service: --service http://127.0.0.1:PORT is needed\n";
@@ -144,6 +150,25 @@ int main(int argc, char* argv[]) {
     }
     const QString host = service.host();
     const auto port = quint16(service.port());
+
+    if (!user.isEmpty()) {
+        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("UserName"), user},
+                                                          {QStringLiteral("Password"), password}})
+                                    .toJson(QJsonDocument::Compact);
+        const QByteArray request =
+            QStringLiteral("POST /campus/Account HTTP/1.1\r\nHost: %1\r\nConnection: close\r\n"
+                           "Content-Type: application/json\r\nContent-Length: %2\r\n\r\n")
+                .arg(host)
+                .arg(body.size())
+                .toUtf8() +
+            body;
+        for (int i = 0; i < 20; ++i) {
+            Exchange signIn(host, port, request, [](Exchange*) {});
+            while (signIn.ended < 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+            report("signin", signIn.ok() ? signIn.ended - signIn.started : -1);
+        }
+    }
 
     // The ids of the bank, from the guest path's lists of each difficulty.
     QList<int> ids;
