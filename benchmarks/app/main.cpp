@@ -3,7 +3,11 @@
 // "rss <kB>" and "bitmaps <bytes>" (the decoded bitmaps shown then), then with --switches N one
 // "switch <ns>" per switch between two screens already visited, request to painted.
 //   lumeth-bench-app [--screen NAME] [--service URL] [--switches N] [--between A,B] [device flags]
+//   lumeth-bench-app --screen config --exam N ...
 //   lumeth-bench-app --store-sign-in USER PASSWORD | --forget-sign-in
+// With --exam N (signed in, from the set-up screen), an exam is started and "next" is tapped N times
+// over slots not yet fetched ("fetching <ns>" each, tap until the new question's statement
+// painted), then, back at the first slot, N times over fetched ones ("fetched <ns>").
 // Slots for which the app has no screen class yet get a small stand-in screen. The last two forms
 // only write (or remove) the sign-in that the app finds stored at its next start, and exit.
 
@@ -12,18 +16,24 @@
 #include "commands/LoadConfigCommand.h"
 #include "configuration/EditionConfiguration.h"
 #include "Lumeth.h"
+#include "messages/LoadQuestionsMessage.h"
 #include "messages/NavigationMessage.h"
+#include "model/PravikModel.h"
 #include "platform/container/Container.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/KeychainLocalStore.h"
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/PravikView.h"
+#include "view/QuestionView.h"
 #include "view/ViewManager.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 using namespace lumeth;
@@ -86,6 +96,44 @@ qint64 bitmapsOnScreen(QWidget* window) {
     return bytes;
 }
 
+// Taps button of the question screen, then waits until the screen shows another slot and its
+// statement painted; the time from the tap, -1 when that did not happen.
+qint64 tapToQuestion(QuestionView* view, SkinnableButton* button) {
+    const QuestionDataPtr before = view->shownQuestionData();
+    const qint64 tapped = monotonicNs();
+    const qint64 painted = waitForPaint(
+        [&](QObject* receiver) {
+            return receiver == view->statementTA() && view->shownQuestionData() != before;
+        },
+        [&] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); });
+    return painted < 0 ? -1 : painted - tapped;
+}
+
+// Starts an exam from the set-up screen and steps through its first slots twice.
+bool runExam(Lumeth* lumeth, int steps) {
+    const Dispatcher dispatcher = lumeth->container()->dispatcher();
+    const auto question = [lumeth]() {
+        return qobject_cast<QuestionView*>(lumeth->vm()->screen(QStringLiteral("question")));
+    };
+    const qint64 started = waitForPaint(
+        [&](QObject* receiver) {
+            return question() && receiver == question()->statementTA() && question()->shownQuestionData();
+        },
+        [&] { dispatcher(LoadQuestionsMessage()); });
+    if (started < 0)
+        return false;
+    QuestionView* view = question();
+    for (int i = 0; i < steps; ++i)
+        report("fetching", tapToQuestion(view, view->nextBtn()));
+    for (int i = 0; i < steps; ++i) {
+        if (tapToQuestion(view, view->prevBtn()) < 0)
+            return false;
+    }
+    for (int i = 0; i < steps; ++i)
+        report("fetched", tapToQuestion(view, view->nextBtn()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,6 +148,7 @@ int main(int argc, char* argv[]) {
     QString service;
     QStringList between = {QStringLiteral("login"), QStringLiteral("config")};
     int switches = 0;
+    int exam = 0;
     QStringList deviceFlags;
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--store-sign-in") ||
@@ -124,6 +173,8 @@ int main(int argc, char* argv[]) {
             service = value, ++i;
         else if (flag == QLatin1String("--switches"))
             switches = value.toInt(), ++i;
+        else if (flag == QLatin1String("--exam"))
+            exam = value.toInt(), ++i;
         else if (flag == QLatin1String("--between"))
             between = value.split(u','), ++i;
         else
@@ -195,6 +246,8 @@ int main(int argc, char* argv[]) {
                 for (int i = 0; i < switches; ++i)
                     report("switch", show(between[i % 2]));
             }
+            if (exam > 0 && !runExam(lumeth, exam))
+                QCoreApplication::exit(1);
             QCoreApplication::quit();
         });
     };

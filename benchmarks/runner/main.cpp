@@ -181,7 +181,9 @@ int measure(const QStringList& arguments) {
     QMap<QString, QList<double>> stages, floorStages;
     const bool signInScreens = ViewManager::hasScreenClass(QStringLiteral("login")) &&
                                ViewManager::hasScreenClass(QStringLiteral("config"));
-    QList<double> storedStart, storedFloorStart, signIns;
+    QList<double> storedStart, storedFloorStart, signIns, contents, fetching, fetched, fetchingRuns,
+        fetchedRuns;
+    const bool examScreens = signInScreens && ViewManager::hasScreenClass(QStringLiteral("question"));
     int failedAnswers = 0;
     bool flingReachedEnd = true;
     for (int run = 0; run < runs; ++run) {
@@ -233,7 +235,16 @@ int measure(const QStringList& arguments) {
             runProgram(appProgram, {QStringLiteral("--store-sign-in"), kDemoUser, kDemoPassword});
             const Output stored =
                 runProgram(appProgram, {QStringLiteral("--service"), service, QStringLiteral("--screen"),
-                                        QStringLiteral("config"), QStringLiteral("--size"), size});
+                                        QStringLiteral("config"), QStringLiteral("--size"), size,
+                                        QStringLiteral("--exam"),
+                                        examScreens ? QStringLiteral("20") : QStringLiteral("0")});
+            // After its start is taken, the same process steps through an exam's first questions.
+            fetching << stored.all(QStringLiteral("fetching"));
+            fetched << stored.all(QStringLiteral("fetched"));
+            if (!stored.all(QStringLiteral("fetched")).isEmpty()) {
+                fetchingRuns << median(stored.all(QStringLiteral("fetching")));
+                fetchedRuns << median(stored.all(QStringLiteral("fetched")));
+            }
             runProgram(appProgram, {QStringLiteral("--forget-sign-in")});
             if (stored.first(QStringLiteral("painted")) > 0 && floor.first(QStringLiteral("painted")) > 0) {
                 storedStart << (stored.first(QStringLiteral("painted")) - stored.launchedAt) * 1e-6;
@@ -259,6 +270,7 @@ int measure(const QStringList& arguments) {
             runProgram(serviceProgram, {QStringLiteral("--service"), service, QStringLiteral("--sign-in"),
                                         kDemoUser, kDemoPassword});
         signIns << load.all(QStringLiteral("signin"));
+        contents << load.all(QStringLiteral("content"));
         const QList<double> answers = load.all(QStringLiteral("answer"));
         const QList<double> bare = load.all(QStringLiteral("floor"));
         failedAnswers += int(answers.count(-1e-6));
@@ -334,10 +346,29 @@ int measure(const QStringList& arguments) {
             floorValue, QStringLiteral("<= 1.5 x floor + bitmaps (%1 MiB)").arg(bitmaps, 0, 'f', 2),
             value <= 1.5 * floorValue + bitmaps, {{QStringLiteral("floorPerRun"), toJson(floorRss)}}));
     }
-    rows.append(notYet(QStringLiteral("next question already fetched, tap to painted"),
-                       QStringLiteral("median < 5 ms, none > 16 ms"), {QStringLiteral("question")}));
-    rows.append(notYet(QStringLiteral("next question not yet fetched, tap to painted"),
-                       QStringLiteral("<= loopback round trip + 5 ms"), {QStringLiteral("question")}));
+    if (examScreens && !fetched.isEmpty() && !fetching.isEmpty()) {
+        const double value = median(fetched);
+        const double worst = maximum(fetched);
+        rows.append(row(QStringLiteral("next question already fetched, tap to painted (20 taps a run)"),
+                        QStringLiteral("ms"), fetchedRuns, value, median(floorRepaint),
+                        QStringLiteral("median < 5 ms, none > 16 ms (worst %1 ms)").arg(worst, 0, 'f', 2),
+                        value < 5.0 && worst <= 16.0 && !fetched.contains(-1e-6),
+                        {{QStringLiteral("worst"), worst}}));
+        const double waiting = median(fetching);
+        const double roundTrip = median(contents);
+        rows.append(
+            row(QStringLiteral(
+                    "next question not yet fetched, tap to painted, against the stand-in (20 taps a run)"),
+                QStringLiteral("ms"), fetchingRuns, waiting, median(floorRepaint),
+                QStringLiteral("<= loopback round trip + 5 ms (limit %1 ms)").arg(roundTrip + 5.0, 0, 'f', 2),
+                waiting <= roundTrip + 5.0 && !fetching.contains(-1e-6),
+                {{QStringLiteral("worst"), maximum(fetching)}, {QStringLiteral("roundTrip"), roundTrip}}));
+    } else {
+        rows.append(notYet(QStringLiteral("next question already fetched, tap to painted"),
+                           QStringLiteral("median < 5 ms, none > 16 ms"), {QStringLiteral("question")}));
+        rows.append(notYet(QStringLiteral("next question not yet fetched, tap to painted"),
+                           QStringLiteral("<= loopback round trip + 5 ms"), {QStringLiteral("question")}));
+    }
     rows.append(notYet(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
                        QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
                        {QStringLiteral("resultDetail")}));

@@ -4,7 +4,7 @@
 // that answers every request with a body of the same size ("floor <ns>"): what the toolkit's
 // sockets cost on loopback.
 // With --sign-in, first one "signin <ns>" per sign-in of that account, one after the other: the
-// loopback round trip of a sign-in.
+// loopback round trip of a sign-in; then one "content <ns>" per question content asked for alone.
 //   lumeth-bench-service --service http://127.0.0.1:PORT [--requests N] [--sign-in USER PASSWORD]
 
 #include "BenchSupport.h"
@@ -185,6 +185,16 @@ int main(int argc, char* argv[]) {
     if (ids.isEmpty()) {
         QTextStream(stderr) << "lumeth-bench-service: the service listed no questions\n";
         return 1;
+    }
+
+    // One question's content at a time: the loopback round trip of a question not yet fetched.
+    for (int i = 0; i < 20; ++i) {
+        Exchange one(host, port,
+                     get(host, QStringLiteral("/kovda/DruvelDemo?id=%1").arg(ids[i % ids.size()])),
+                     [](Exchange*) {});
+        while (one.ended < 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        report("content", one.ok() ? one.ended - one.started : -1);
     }
 
     QList<QByteArray> requests;
