@@ -90,11 +90,16 @@ function(lumeth_add_image_assets target)
     qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BASE ${out_root} FILES ${files})
 endfunction()
 
-# lumeth_add_resource_files(<target> PREFIX <resource prefix> FILES <absolute path>...)
+# lumeth_add_resource_files(<target> PREFIX <resource prefix> [UNCOMPRESSED] FILES <absolute path>...)
 # Embeds files as they are (font files of the installed font packages, vector graphics) as
-# <prefix>/<file name>.
+# <prefix>/<file name>. UNCOMPRESSED stores them as they are, so that they can be used in place,
+# straight from the program's mapped image, without a decompressed copy on the heap.
 function(lumeth_add_resource_files target)
-    cmake_parse_arguments(ARG "" "PREFIX" "FILES" ${ARGN})
+    cmake_parse_arguments(ARG "UNCOMPRESSED" "PREFIX" "FILES" ${ARGN})
+    set(options)
+    if(ARG_UNCOMPRESSED)
+        set(options OPTIONS --no-compress)
+    endif()
     foreach(file IN LISTS ARG_FILES)
         if(NOT EXISTS ${file})
             message(FATAL_ERROR "${file} is missing (scripts/bootstrap installs the font packages)")
@@ -103,5 +108,5 @@ function(lumeth_add_resource_files target)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     string(MAKE_C_IDENTIFIER "${target}${ARG_PREFIX}" tag)
-    qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BIG_RESOURCES FILES ${ARG_FILES})
+    qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BIG_RESOURCES FILES ${ARG_FILES} ${options})
 endfunction()

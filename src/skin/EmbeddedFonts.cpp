@@ -2,7 +2,13 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QSet>
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace lumeth {
 
@@ -18,13 +24,34 @@ QStringList EmbeddedFonts::registerAll() {
     static QStringList registered = [] {
         QSet<QString> families;
         for (const QString& path : files()) {
-            const int id = QFontDatabase::addApplicationFont(path);
+            // The files are stored uncompressed: the font database reads them in place, where a
+            // font loaded by its path would be copied to the heap first (over 4 MB for all of them).
+            const QResource resource(path);
+            const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression;
+            const QByteArray data =
+                inPlace
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                    : resource.uncompressedData();
+            const int id = QFontDatabase::addApplicationFontFromData(data);
             if (id < 0) {
                 qWarning("Embedded font %s could not be loaded", qPrintable(path));
                 continue;
             }
             for (const QString& family : QFontDatabase::applicationFontFamilies(id))
                 families.insert(family);
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+            if (!inPlace)
+                continue;
+            // Registering reads tables all over the file, and the kernel maps the pages around
+            // every read: most of the file ends up resident, though drawing later reads only the
+            // glyphs it shows. They are unmodified pages of the program's image, so handing them
+            // back loses nothing; whatever drawing reads comes back from the file.
+            const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
+            const auto start = (quintptr(data.constData()) + pageSize - 1) & ~(pageSize - 1);
+            const auto end = (quintptr(data.constData()) + quintptr(data.size())) & ~(pageSize - 1);
+            if (end > start)
+                madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+#endif
         }
         QStringList list(families.begin(), families.end());
         list.sort();

@@ -79,6 +79,10 @@ void ViewManager::setScreenFactory(const QString& name, ScreenFactory factory) {
     m_slots[name].factory = std::move(factory);
 }
 
+bool ViewManager::hasScreenClass(const QString& name) {
+    return bool(screenClasses().value(name));
+}
+
 void ViewManager::navigateTo(const QString& name) {
     const auto slot = m_slots.find(name);
     if (slot == m_slots.end() || (!slot->screen && !slot->factory)) {

@@ -43,6 +43,8 @@ public:
 
     // The class behind a slot. The app's screens are known to the host; tests give their own.
     void setScreenFactory(const QString& name, ScreenFactory factory);
+    // Whether the app itself has a class for the slot of name.
+    [[nodiscard]] static bool hasScreenClass(const QString& name);
 
 signals:
     void currentViewChanged();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -67,7 +68,17 @@ SampleService::SampleService(SampleBank bank, AccountBook accounts, Misbehaviour
 }
 
 quint16 SampleService::listen(quint16 port) {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    // A client that asks for a whole exam's questions at once opens that many connections; the
+    // listening socket's default queue holds 50, and a connection dropped from a full queue is
+    // tried again by its client only a second later. The HTTP server takes the socket over.
+    auto* socket = new QTcpServer();
+    socket->setListenBacklogSize(kListenBacklog);
+    if (!socket->listen(QHostAddress::LocalHost, port)) {
+        delete socket;
+        return 0;
+    }
+    m_server.bind(socket);
+    return socket->serverPort();
 }
 
 SampleService::Answer SampleService::signIn(const QHttpServerRequest& request) {

@@ -42,6 +42,9 @@ public:
     SampleService(SampleBank bank, AccountBook accounts, Misbehaviour misbehaviour,
                   QObject* parent = nullptr);
 
+    // Connections that may wait to be accepted at once.
+    static constexpr int kListenBacklog = 1024;
+
     // Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, 0 on failure.
     quint16 listen(quint16 port);
 

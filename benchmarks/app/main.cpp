@@ -1,0 +1,260 @@
+// The app, started the way src/main.cpp starts it, with a watch on the screen it should show
+// first. Prints (monotonic clock) "painted <ns>" when that screen first painted, one frame later
+// "rss <kB>" and "bitmaps <bytes>" (the decoded bitmaps shown then), then with --switches N one
+// "switch <ns>" per switch between two screens already visited, request to painted.
+//   lumeth-bench-app [--screen NAME] [--service URL] [--switches N] [--between A,B] [device flags]
+//   lumeth-bench-app --screen config --exam N ...
+//   lumeth-bench-app --store-sign-in USER PASSWORD | --forget-sign-in
+// With --exam N (signed in, from the set-up screen), an exam is started and "next" is tapped N times
+// over slots not yet fetched ("fetching <ns>" each, tap until the new question's statement
+// painted), then, back at the first slot, N times over fetched ones ("fetched <ns>").
+// Slots for which the app has no screen class yet get a small stand-in screen. The last two forms
+// only write (or remove) the sign-in that the app finds stored at its next start, and exit.
+
+#include "BenchSupport.h"
+
+#include "commands/LoadConfigCommand.h"
+#include "configuration/EditionConfiguration.h"
+#include "Lumeth.h"
+#include "messages/LoadQuestionsMessage.h"
+#include "messages/NavigationMessage.h"
+#include "model/PravikModel.h"
+#include "platform/container/Container.h"
+#include "platform/device/DeviceArguments.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/store/KeychainLocalStore.h"
+#include "platform/ui/BitmapImage.h"
+#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/StyledLabel.h"
+#include "view/PravikView.h"
+#include "view/QuestionView.h"
+#include "view/ViewManager.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace lumeth;
+using namespace lumeth::bench;
+
+namespace {
+
+const QStringList kScreenNames = {QStringLiteral("login"),        QStringLiteral("config"),
+                                  QStringLiteral("question"),     QStringLiteral("resultSummary"),
+                                  QStringLiteral("resultDetail"), QStringLiteral("questionRevision")};
+
+// Stands in for a screen the app does not have yet: the flags of the screen it stands for, a
+// label, and two action-bar buttons.
+class StandInScreen final : public PravikView {
+public:
+    explicit StandInScreen(const QString& name) {
+        setObjectName(name);
+        setTitle(name);
+        if (name == QLatin1String("login")) {
+            setIsLogin(true);
+            setHideHeader(true);
+            setHideActionBar(true);
+        } else if (name == QLatin1String("config")) {
+            setIsHome(true);
+        } else if (name == QLatin1String("question")) {
+            setShowTime(true);
+        }
+        auto* label = new QLabel(name, this);
+        label->setAlignment(Qt::AlignCenter);
+        (new QVBoxLayout(this))->addWidget(label);
+        if (!isLogin()) {
+            m_buttons << new QPushButton(QStringLiteral("%1 one").arg(name), this)
+                      << new QPushButton(QStringLiteral("%1 two").arg(name), this);
+            for (QWidget* button : std::as_const(m_buttons))
+                button->hide();
+        }
+    }
+
+    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return m_buttons; }
+
+private:
+    QList<QWidget*> m_buttons;
+};
+
+// Bytes of the decoded bitmaps that visible widgets of window show.
+qint64 bitmapsOnScreen(QWidget* window) {
+    qint64 bytes = 0;
+    const auto add = [&bytes](const QPixmap& pixmap) {
+        if (!pixmap.isNull())
+            bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* image = qobject_cast<BitmapImage*>(widget))
+            add(image->currentPixmap());
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label->pixmap());
+    }
+    return bytes;
+}
+
+// Taps button of the question screen, then waits until the screen shows another slot and its
+// statement painted; the time from the tap, -1 when that did not happen.
+qint64 tapToQuestion(QuestionView* view, SkinnableButton* button) {
+    const QuestionDataPtr before = view->shownQuestionData();
+    const qint64 tapped = monotonicNs();
+    const qint64 painted = waitForPaint(
+        [&](QObject* receiver) {
+            return receiver == view->statementTA() && view->shownQuestionData() != before;
+        },
+        [&] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); });
+    return painted < 0 ? -1 : painted - tapped;
+}
+
+// Starts an exam from the set-up screen and steps through its first slots twice.
+bool runExam(Lumeth* lumeth, int steps) {
+    const Dispatcher dispatcher = lumeth->container()->dispatcher();
+    const auto question = [lumeth]() {
+        return qobject_cast<QuestionView*>(lumeth->vm()->screen(QStringLiteral("question")));
+    };
+    const qint64 started = waitForPaint(
+        [&](QObject* receiver) {
+            return question() && receiver == question()->statementTA() && question()->shownQuestionData();
+        },
+        [&] { dispatcher(LoadQuestionsMessage()); });
+    if (started < 0)
+        return false;
+    QuestionView* view = question();
+    for (int i = 0; i < steps; ++i)
+        report("fetching", tapToQuestion(view, view->nextBtn()));
+    for (int i = 0; i < steps; ++i) {
+        if (tapToQuestion(view, view->prevBtn()) < 0)
+            return false;
+    }
+    for (int i = 0; i < steps; ++i)
+        report("fetched", tapToQuestion(view, view->nextBtn()));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const qint64 entered = monotonicNs();
+    // As src/main.cpp: one widget unit is one device pixel.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    PaintWatchApplication application(argc, argv);
+    const qint64 applicationMade = monotonicNs();
+    QApplication::setApplicationName(QStringLiteral("Lumeth"));
+
+    QString target = QStringLiteral("login");
+    QString service;
+    QStringList between = {QStringLiteral("login"), QStringLiteral("config")};
+    int switches = 0;
+    int exam = 0;
+    QStringList deviceFlags;
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--store-sign-in") ||
+        arguments.value(0) == QLatin1String("--forget-sign-in")) {
+        KeychainLocalStore store;
+        for (const auto& [item, value] : {std::pair{LoadConfigCommand::USER_ITEM, arguments.value(1)},
+                                          std::pair{LoadConfigCommand::PASSWORD_ITEM, arguments.value(2)}}) {
+            if (arguments.value(0) == QLatin1String("--store-sign-in"))
+                store.setItem(item, value.toUtf8());
+            else
+                store.removeItem(item);
+        }
+        store.waitForWrites();
+        return 0;
+    }
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& flag = arguments[i];
+        const QString value = arguments.value(i + 1);
+        if (flag == QLatin1String("--screen"))
+            target = value, ++i;
+        else if (flag == QLatin1String("--service"))
+            service = value, ++i;
+        else if (flag == QLatin1String("--switches"))
+            switches = value.toInt(), ++i;
+        else if (flag == QLatin1String("--exam"))
+            exam = value.toInt(), ++i;
+        else if (flag == QLatin1String("--between"))
+            between = value.split(u','), ++i;
+        else
+            deviceFlags << flag;
+    }
+    const DeviceArguments device = DeviceArguments::parse(deviceFlags);
+    if (!device.isValid() || between.size() != 2) {
+        QTextStream(stderr) << "lumeth-bench-app: bad arguments\n";
+        return 2;
+    }
+    device.apply();
+
+    auto* lumeth = new Lumeth(service.isEmpty() ? std::make_unique<EditionConfiguration>()
+                                                : std::make_unique<EditionConfiguration>(service));
+    const qint64 lumethMade = monotonicNs();
+    lumeth->setAttribute(Qt::WA_DeleteOnClose);
+    lumeth->setWindowTitle(QStringLiteral("Lumeth"));
+    lumeth->resize(device.size.value_or(QSize(480, 800)));
+    DeviceInfo::setApplicationWidget(lumeth);
+
+    // Stand-ins go into the slots the app has no class for; the host exists only once the
+    // application object has made its children, which happens at its first polish otherwise.
+    QStringList standIns;
+    for (const QString& name : kScreenNames) {
+        if (!ViewManager::hasScreenClass(name))
+            standIns << name;
+    }
+    if (!standIns.isEmpty()) {
+        lumeth->initialize();
+        for (const QString& name : std::as_const(standIns))
+            lumeth->vm()->setScreenFactory(name, [name] { return new StandInScreen(name); });
+    }
+
+    const auto screen = [lumeth](const QString& name) -> QWidget* {
+        return lumeth->vm() ? lumeth->vm()->screen(name) : nullptr;
+    };
+    qint64 shownAt = 0;
+    bool seen = false;
+    application.painted = [&](QObject* receiver, qint64 time) {
+        if (seen || !receiver->isWidgetType() || receiver != screen(target))
+            return;
+        seen = true;
+        report("painted", time);
+        // The stages of the start, for a profile of where it goes.
+        report("main", entered);
+        report("application", applicationMade);
+        report("lumeth", lumethMade);
+        report("shown", shownAt);
+        QTimer::singleShot(0, &application, [&] {
+            reportResident();
+            report("bitmaps", bitmapsOnScreen(lumeth));
+            if (switches > 0) {
+                const Dispatcher dispatcher = lumeth->container()->dispatcher();
+                const auto show = [&](const QString& name) {
+                    const qint64 asked = monotonicNs();
+                    // A screen made on this request exists only once the dispatch made it.
+                    const qint64 painted =
+                        waitForPaint([&](QObject* receiver) { return receiver == screen(name); },
+                                     [&] {
+                                         dispatcher(NavigationMessage({QStringLiteral("vm"), name}));
+                                     });
+                    return painted < 0 ? -1 : painted - asked;
+                };
+                // Both screens visited once before the switches that count; the second is shown now.
+                for (const QString& name : between) {
+                    if (lumeth->currentView() != screen(name))
+                        show(name);
+                }
+                for (int i = 0; i < switches; ++i)
+                    report("switch", show(between[i % 2]));
+            }
+            if (exam > 0 && !runExam(lumeth, exam))
+                QCoreApplication::exit(1);
+            QCoreApplication::quit();
+        });
+    };
+
+    // Putting the application on the stage starts it: the container is built and the first screen shown.
+    new Stage(lumeth);
+    lumeth->show();
+    shownAt = monotonicNs();
+    return QApplication::exec();
+}

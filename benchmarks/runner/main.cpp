@@ -1,0 +1,522 @@
+// Runs the benchmark programs several times, alternating each of the app's paths with the floor,
+// and turns their figures into one table.
+//   lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE
+//   lumeth-bench report FILE... [--json OUT]
+// measure writes the figures of one platform (the one the environment selects) to FILE; report
+// prints one table of every FILE given and, with --json, writes them all to OUT.
+
+#include "BenchSupport.h"
+
+#include "view/PravikView.h"
+#include "view/ViewManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace lumeth;
+using namespace lumeth::bench;
+
+namespace {
+
+// The stand-in service's public demo account (tools/sample-service/data/README.md).
+const QString kDemoUser = QStringLiteral("demo.student");
+const QString kDemoPassword = QStringLiteral("lumeth-demo-2026");
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+double median(QList<double> values) {
+    if (values.isEmpty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double spread(const QList<double>& values) {
+    if (values.isEmpty())
+        return std::nan("");
+    const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
+    return *high - *low;
+}
+
+double maximum(const QList<double>& values) {
+    return values.isEmpty() ? std::nan("") : *std::max_element(values.cbegin(), values.cend());
+}
+
+QJsonArray toJson(const QList<double>& values) {
+    QJsonArray array;
+    for (double value : values)
+        array.append(value);
+    return array;
+}
+
+// What one benchmark program printed: its launch time and every "<name> <value>" line.
+struct Output {
+    qint64 launchedAt = 0;
+    QMultiHash<QString, qint64> values;
+    bool ok = false;
+
+    [[nodiscard]] qint64 first(const QString& name) const { return values.value(name, -1); }
+    // In the order printed, in milliseconds (values in ns) or as they are.
+    [[nodiscard]] QList<double> all(const QString& name, double scale = 1e-6) const {
+        QList<qint64> raw = values.values(name);
+        std::reverse(raw.begin(), raw.end()); // QMultiHash hands the latest first
+        QList<double> list;
+        for (qint64 value : raw)
+            list << value * scale;
+        return list;
+    }
+};
+
+Output runProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    Output output;
+    output.launchedAt = monotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QByteArray problems = process.readAllStandardError();
+    output.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!output.ok)
+        err() << "bench: " << QFileInfo(program).fileName() << " failed (" << process.exitCode()
+              << "): " << problems << Qt::endl;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2)
+            output.values.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
+    }
+    return output;
+}
+
+// A row of the table. Figures in the row's unit; ratio is median over the floor's median.
+QJsonObject row(const QString& path, const QString& unit, const QList<double>& perRun, double value,
+                double floorValue, const QString& goal, bool met, const QJsonObject& extra = {}) {
+    QJsonObject object = extra;
+    object[QStringLiteral("path")] = path;
+    object[QStringLiteral("unit")] = unit;
+    object[QStringLiteral("median")] = value;
+    object[QStringLiteral("spread")] = spread(perRun);
+    object[QStringLiteral("perRun")] = toJson(perRun);
+    object[QStringLiteral("floor")] = floorValue;
+    object[QStringLiteral("ratio")] = floorValue > 0 ? value / floorValue : std::nan("");
+    object[QStringLiteral("goal")] = goal;
+    object[QStringLiteral("met")] = met;
+    return object;
+}
+
+QJsonObject notYet(const QString& path, const QString& goal, const QStringList& slotNames) {
+    // What the student calls each slot.
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("login"), QStringLiteral("login screen")},
+        {QStringLiteral("config"), QStringLiteral("set-up screen")},
+        {QStringLiteral("question"), QStringLiteral("question screen")},
+        {QStringLiteral("resultSummary"), QStringLiteral("result summary")},
+        {QStringLiteral("resultDetail"), QStringLiteral("result list")},
+        {QStringLiteral("questionRevision"), QStringLiteral("revision screen")}};
+    QStringList missing;
+    for (const QString& slot : slotNames) {
+        if (!ViewManager::hasScreenClass(slot))
+            missing << names.value(slot);
+    }
+    QJsonObject object;
+    object[QStringLiteral("path")] = path;
+    object[QStringLiteral("goal")] = goal;
+    object[QStringLiteral("status")] =
+        missing.isEmpty() ? QStringLiteral("not yet measurable: benchmark still to be written")
+                          : QStringLiteral("not yet measurable: needs %1").arg(missing.join(u", "));
+    return object;
+}
+
+int measure(const QStringList& arguments) {
+    QString bin;
+    QString service;
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    QString out;
+    int runs = 5;
+    for (int i = 0; i + 1 < arguments.size(); i += 2) {
+        const QString& value = arguments[i + 1];
+        if (arguments[i] == QLatin1String("--bin"))
+            bin = value;
+        else if (arguments[i] == QLatin1String("--service"))
+            service = value;
+        else if (arguments[i] == QLatin1String("--runs"))
+            runs = std::max(1, value.toInt());
+        else if (arguments[i] == QLatin1String("--platform"))
+            platform = value;
+        else if (arguments[i] == QLatin1String("--out"))
+            out = value;
+    }
+    if (bin.isEmpty() || service.isEmpty() || out.isEmpty()) {
+        err() << "usage: lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE"
+              << Qt::endl;
+        return 2;
+    }
+    const QDir dir(bin);
+    const QString floorProgram = dir.filePath(QStringLiteral("floor/lumeth-bench-floor"));
+    const QString appProgram = dir.filePath(QStringLiteral("app/lumeth-bench-app"));
+    const QString listProgram = dir.filePath(QStringLiteral("list/lumeth-bench-list"));
+    const QString serviceProgram = dir.filePath(QStringLiteral("service/lumeth-bench-service"));
+    const QString size = QStringLiteral("480x800");
+    const QString target = QStringLiteral("login");
+    const QStringList between = {QStringLiteral("login"), QStringLiteral("config")};
+
+    QList<double> floorStart, appStart, floorRss, appRss, appBitmaps, floorRepaint, switchMedians, switches;
+    QList<double> listShow, listWorstFrame, listFrames, serviceWorst, serviceFloorWorst, serviceAll,
+        serviceFloorAll;
+    QMap<QString, QList<double>> stages, floorStages;
+    const bool signInScreens = ViewManager::hasScreenClass(QStringLiteral("login")) &&
+                               ViewManager::hasScreenClass(QStringLiteral("config"));
+    QList<double> storedStart, storedFloorStart, signIns, contents, fetching, fetched, fetchingRuns,
+        fetchedRuns;
+    const bool examScreens = signInScreens && ViewManager::hasScreenClass(QStringLiteral("question"));
+    int failedAnswers = 0;
+    bool flingReachedEnd = true;
+    for (int run = 0; run < runs; ++run) {
+        err() << "bench: " << platform << " run " << run + 1 << '/' << runs << Qt::endl;
+        // The floor and the app take turns at going first, so neither always runs on a warmer machine.
+        Output floor, app;
+        const auto runFloor = [&] {
+            floor = runProgram(floorProgram, {QStringLiteral("--size"), size, QStringLiteral("--repaints"),
+                                              QStringLiteral("100")});
+        };
+        const auto runApp = [&] {
+            app = runProgram(appProgram, {QStringLiteral("--service"), service, QStringLiteral("--screen"),
+                                          target, QStringLiteral("--switches"), QStringLiteral("100"),
+                                          QStringLiteral("--between"), between.join(u','),
+                                          QStringLiteral("--size"), size});
+        };
+        if (run % 2) {
+            runApp();
+            runFloor();
+        } else {
+            runFloor();
+            runApp();
+        }
+        if (floor.first(QStringLiteral("painted")) > 0 && app.first(QStringLiteral("painted")) > 0) {
+            floorStart << (floor.first(QStringLiteral("painted")) - floor.launchedAt) * 1e-6;
+            appStart << (app.first(QStringLiteral("painted")) - app.launchedAt) * 1e-6;
+            floorRss << floor.first(QStringLiteral("rss")) / 1024.0;
+            appRss << app.first(QStringLiteral("rss")) / 1024.0;
+            appBitmaps << app.first(QStringLiteral("bitmaps")) / (1024.0 * 1024.0);
+            // Where the app's start went: to main, the application object, Lumeth's constructor,
+            // show() (the container, the store, the first navigation), and the paint.
+            const QStringList marks = {QStringLiteral("main"), QStringLiteral("application"),
+                                       QStringLiteral("lumeth"), QStringLiteral("shown"),
+                                       QStringLiteral("painted")};
+            qint64 previous = app.launchedAt;
+            for (const QString& mark : marks) {
+                stages[mark] << (app.first(mark) - previous) * 1e-6;
+                previous = app.first(mark);
+            }
+            floorStages[QStringLiteral("main")]
+                << (floor.first(QStringLiteral("main")) - floor.launchedAt) * 1e-6;
+            floorStages[QStringLiteral("painted")]
+                << (floor.first(QStringLiteral("painted")) - floor.first(QStringLiteral("main"))) * 1e-6;
+        }
+        floorRepaint << floor.all(QStringLiteral("repaint"));
+        if (signInScreens) {
+            // With a sign-in stored, the app signs in against the stand-in and shows the set-up
+            // screen; the sign-in is written before and removed after, outside the time taken.
+            runProgram(appProgram, {QStringLiteral("--store-sign-in"), kDemoUser, kDemoPassword});
+            const Output stored =
+                runProgram(appProgram, {QStringLiteral("--service"), service, QStringLiteral("--screen"),
+                                        QStringLiteral("config"), QStringLiteral("--size"), size,
+                                        QStringLiteral("--exam"),
+                                        examScreens ? QStringLiteral("20") : QStringLiteral("0")});
+            // After its start is taken, the same process steps through an exam's first questions.
+            fetching << stored.all(QStringLiteral("fetching"));
+            fetched << stored.all(QStringLiteral("fetched"));
+            if (!stored.all(QStringLiteral("fetched")).isEmpty()) {
+                fetchingRuns << median(stored.all(QStringLiteral("fetching")));
+                fetchedRuns << median(stored.all(QStringLiteral("fetched")));
+            }
+            runProgram(appProgram, {QStringLiteral("--forget-sign-in")});
+            if (stored.first(QStringLiteral("painted")) > 0 && floor.first(QStringLiteral("painted")) > 0) {
+                storedStart << (stored.first(QStringLiteral("painted")) - stored.launchedAt) * 1e-6;
+                storedFloorStart << (floor.first(QStringLiteral("painted")) - floor.launchedAt) * 1e-6;
+            }
+        }
+        const QList<double> runSwitches = app.all(QStringLiteral("switch"));
+        if (!runSwitches.isEmpty() && !runSwitches.contains(-1e-6)) {
+            switches << runSwitches;
+            switchMedians << median(runSwitches);
+        }
+
+        const Output list = runProgram(listProgram, {QStringLiteral("--size"), size});
+        if (list.first(QStringLiteral("show")) > 0) {
+            listShow << list.first(QStringLiteral("show")) * 1e-6;
+            const QList<double> frames = list.all(QStringLiteral("frame"));
+            listFrames << frames;
+            listWorstFrame << maximum(frames);
+            flingReachedEnd = flingReachedEnd && list.first(QStringLiteral("end")) == 1;
+        }
+
+        const Output load =
+            runProgram(serviceProgram, {QStringLiteral("--service"), service, QStringLiteral("--sign-in"),
+                                        kDemoUser, kDemoPassword});
+        signIns << load.all(QStringLiteral("signin"));
+        contents << load.all(QStringLiteral("content"));
+        const QList<double> answers = load.all(QStringLiteral("answer"));
+        const QList<double> bare = load.all(QStringLiteral("floor"));
+        failedAnswers += int(answers.count(-1e-6));
+        if (!answers.isEmpty()) {
+            serviceAll << answers;
+            serviceWorst << maximum(answers);
+        }
+        if (!bare.isEmpty()) {
+            serviceFloorAll << bare;
+            serviceFloorWorst << maximum(bare);
+        }
+    }
+
+    QJsonArray rows;
+    const QString screenName = ViewManager::hasScreenClass(target)
+                                   ? QStringLiteral("login screen")
+                                   : QStringLiteral("first screen (stand-in login)");
+    {
+        const double value = median(appStart);
+        const double floorValue = median(floorStart);
+        QJsonObject appSteps, floorSteps;
+        for (auto it = stages.cbegin(); it != stages.cend(); ++it)
+            appSteps[QStringLiteral("to ") + it.key()] = median(it.value());
+        for (auto it = floorStages.cbegin(); it != floorStages.cend(); ++it)
+            floorSteps[QStringLiteral("to ") + it.key()] = median(it.value());
+        rows.append(row(QStringLiteral("cold start: process start to %1 painted").arg(screenName),
+                        QStringLiteral("ms"), appStart, value, floorValue, QStringLiteral("<= 1.3 x floor"),
+                        value <= 1.3 * floorValue,
+                        {{QStringLiteral("floorPerRun"), toJson(floorStart)},
+                         {QStringLiteral("steps"), appSteps},
+                         {QStringLiteral("floorSteps"), floorSteps}}));
+    }
+    {
+        const QString pair = QStringLiteral("%1 <-> %2").arg(between[0], between[1]);
+        const bool real = ViewManager::hasScreenClass(between[0]) && ViewManager::hasScreenClass(between[1]);
+        const double value = median(switches);
+        rows.append(row(QStringLiteral("switch to a visited screen, request to painted (%1%2, 100 switches)")
+                            .arg(pair, real ? QString() : QStringLiteral(", stand-ins")),
+                        QStringLiteral("ms"), switchMedians, value, median(floorRepaint),
+                        QStringLiteral("median <= 2 ms"), value <= 2.0,
+                        {{QStringLiteral("worst"), maximum(switches)}}));
+    }
+    {
+        const double value = median(listShow);
+        rows.append(row(QStringLiteral("list control, 200 rows: made and shown to painted"),
+                        QStringLiteral("ms"), listShow, value, median(floorRepaint),
+                        QStringLiteral("<= 30 ms (result list budget)"), value <= 30.0));
+        const double worst = maximum(listFrames);
+        rows.append(
+            row(QStringLiteral("list control, 200 rows: fling top to bottom, worst frame of all runs"),
+                QStringLiteral("ms"), listWorstFrame, worst, median(floorRepaint),
+                QStringLiteral("no frame > 16 ms"), worst <= 16.0 && flingReachedEnd,
+                {{QStringLiteral("frameMedian"), median(listFrames)},
+                 {QStringLiteral("frames"), listFrames.size()},
+                 {QStringLiteral("reachedEnd"), flingReachedEnd}}));
+    }
+    {
+        const double worst = maximum(serviceAll);
+        rows.append(
+            row(QStringLiteral("stand-in service: 200 question contents at once, slowest answer of all runs"),
+                QStringLiteral("ms"), serviceWorst, worst, maximum(serviceFloorAll),
+                QStringLiteral("every answer < 50 ms"), worst < 50.0 && failedAnswers == 0,
+                {{QStringLiteral("answerMedian"), median(serviceAll)},
+                 {QStringLiteral("floorAnswerMedian"), median(serviceFloorAll)},
+                 {QStringLiteral("failed"), failedAnswers}}));
+    }
+    {
+        const double value = median(appRss);
+        const double floorValue = median(floorRss);
+        const double bitmaps = median(appBitmaps);
+        rows.append(row(
+            QStringLiteral("resident memory at the %1").arg(screenName), QStringLiteral("MiB"), appRss, value,
+            floorValue, QStringLiteral("<= 1.5 x floor + bitmaps (%1 MiB)").arg(bitmaps, 0, 'f', 2),
+            value <= 1.5 * floorValue + bitmaps, {{QStringLiteral("floorPerRun"), toJson(floorRss)}}));
+    }
+    if (examScreens && !fetched.isEmpty() && !fetching.isEmpty()) {
+        const double value = median(fetched);
+        const double worst = maximum(fetched);
+        rows.append(row(QStringLiteral("next question already fetched, tap to painted (20 taps a run)"),
+                        QStringLiteral("ms"), fetchedRuns, value, median(floorRepaint),
+                        QStringLiteral("median < 5 ms, none > 16 ms (worst %1 ms)").arg(worst, 0, 'f', 2),
+                        value < 5.0 && worst <= 16.0 && !fetched.contains(-1e-6),
+                        {{QStringLiteral("worst"), worst}}));
+        const double waiting = median(fetching);
+        const double roundTrip = median(contents);
+        rows.append(
+            row(QStringLiteral(
+                    "next question not yet fetched, tap to painted, against the stand-in (20 taps a run)"),
+                QStringLiteral("ms"), fetchingRuns, waiting, median(floorRepaint),
+                QStringLiteral("<= loopback round trip + 5 ms (limit %1 ms)").arg(roundTrip + 5.0, 0, 'f', 2),
+                waiting <= roundTrip + 5.0 && !fetching.contains(-1e-6),
+                {{QStringLiteral("worst"), maximum(fetching)}, {QStringLiteral("roundTrip"), roundTrip}}));
+    } else {
+        rows.append(notYet(QStringLiteral("next question already fetched, tap to painted"),
+                           QStringLiteral("median < 5 ms, none > 16 ms"), {QStringLiteral("question")}));
+        rows.append(notYet(QStringLiteral("next question not yet fetched, tap to painted"),
+                           QStringLiteral("<= loopback round trip + 5 ms"), {QStringLiteral("question")}));
+    }
+    rows.append(notYet(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
+                       QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
+                       {QStringLiteral("resultDetail")}));
+    rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
+                       QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
+    if (signInScreens) {
+        const double value = median(storedStart);
+        const double floorValue = median(storedFloorStart);
+        const double roundTrip = median(signIns);
+        rows.append(
+            row(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
+                QStringLiteral("ms"), storedStart, value, floorValue,
+                QStringLiteral("<= 1.3 x floor + sign-in round trip (%1 ms)").arg(roundTrip, 0, 'f', 2),
+                value <= 1.3 * floorValue + roundTrip, {{QStringLiteral("signInRoundTrip"), roundTrip}}));
+    } else {
+        rows.append(notYet(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
+                           QStringLiteral("<= 1.3 x floor + sign-in round trip"),
+                           {QStringLiteral("login"), QStringLiteral("config")}));
+    }
+    rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
+                       QStringLiteral("<= 1.5 x floor + bitmaps on screen"), {QStringLiteral("question")}));
+
+    QJsonObject result;
+    result[QStringLiteral("platform")] = platform;
+    result[QStringLiteral("cores")] = QThread::idealThreadCount();
+    result[QStringLiteral("runs")] = runs;
+    result[QStringLiteral("rows")] = rows;
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(result).toJson()) < 0) {
+        err() << "bench: cannot write " << out << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+QString figure(const QJsonValue& value, int decimals) {
+    const double number = value.toDouble(std::nan(""));
+    return std::isnan(number) ? QStringLiteral("-") : QString::number(number, 'f', decimals);
+}
+
+int report(const QStringList& arguments) {
+    QStringList files;
+    QString json;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--json"))
+            json = arguments.value(++i);
+        else
+            files << arguments[i];
+    }
+    QJsonArray platforms;
+    for (const QString& name : std::as_const(files)) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err() << "bench: cannot read " << name << Qt::endl;
+            return 1;
+        }
+        platforms.append(QJsonDocument::fromJson(file.readAll()).object());
+    }
+
+    QTextStream out(stdout);
+    const QStringList head = {QStringLiteral("platform"), QStringLiteral("path"),  QStringLiteral("Lumeth"),
+                              QStringLiteral("spread"),   QStringLiteral("floor"), QStringLiteral("ratio"),
+                              QStringLiteral("goal"),     QStringLiteral("met")};
+    QList<QStringList> lines;
+    int cores = 0;
+    int runs = 0;
+    for (const QJsonValue& platform : std::as_const(platforms)) {
+        cores = platform[QStringLiteral("cores")].toInt();
+        runs = platform[QStringLiteral("runs")].toInt();
+        for (const QJsonValue& entry : platform[QStringLiteral("rows")].toArray()) {
+            const QJsonObject r = entry.toObject();
+            const QString platformName = platform[QStringLiteral("platform")].toString();
+            if (r.contains(QStringLiteral("status"))) {
+                lines << QStringList{platformName,
+                                     r[QStringLiteral("path")].toString(),
+                                     r[QStringLiteral("status")].toString(),
+                                     {},
+                                     {},
+                                     {},
+                                     r[QStringLiteral("goal")].toString(),
+                                     {}};
+                continue;
+            }
+            const QString unit = r[QStringLiteral("unit")].toString();
+            const int decimals = unit == QLatin1String("ms") ? 2 : 1;
+            lines << QStringList{platformName,
+                                 r[QStringLiteral("path")].toString(),
+                                 figure(r[QStringLiteral("median")], decimals) + u' ' + unit,
+                                 figure(r[QStringLiteral("spread")], decimals),
+                                 figure(r[QStringLiteral("floor")], decimals) + u' ' + unit,
+                                 figure(r[QStringLiteral("ratio")], 2),
+                                 r[QStringLiteral("goal")].toString(),
+                                 r[QStringLiteral("met")].toBool() ? QStringLiteral("yes")
+                                                                   : QStringLiteral("NO")};
+        }
+    }
+    QList<qsizetype> widths;
+    for (const QString& title : head)
+        widths << title.size();
+    for (const QStringList& line : std::as_const(lines)) {
+        for (qsizetype i = 0; i < line.size(); ++i)
+            widths[i] = std::max(widths[i], line[i].size());
+    }
+    const auto print = [&](const QStringList& line) {
+        QStringList cells;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            cells << line[i].leftJustified(widths[i]);
+        out << QStringLiteral("| ") << cells.join(QStringLiteral(" | ")) << QStringLiteral(" |") << Qt::endl;
+    };
+    print(head);
+    QStringList rule;
+    for (qsizetype width : std::as_const(widths))
+        rule << QString(width, u'-');
+    out << QStringLiteral("|-") << rule.join(QStringLiteral("-|-")) << QStringLiteral("-|") << Qt::endl;
+    for (const QStringList& line : std::as_const(lines))
+        print(line);
+    out << "cores: " << cores << ", runs per path: " << runs
+        << "; figures are medians over the runs unless the path says otherwise; spread: max - min of the "
+           "runs' "
+           "figures; ratio: Lumeth's over the floor's, taken in the same run."
+        << Qt::endl
+        << "floor: the bare Qt program's start to its first paint and its resident set; for paths inside a "
+           "running "
+           "app, its label changed until painted; for the service, a bare QTcpServer answering as much."
+        << Qt::endl;
+
+    if (!json.isEmpty()) {
+        QFile file(json);
+        QJsonObject all;
+        all[QStringLiteral("cores")] = cores;
+        all[QStringLiteral("platforms")] = platforms;
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(all).toJson()) < 0) {
+            err() << "bench: cannot write " << json << Qt::endl;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("measure"))
+        return measure(arguments.mid(1));
+    if (arguments.value(0) == QLatin1String("report"))
+        return report(arguments.mid(1));
+    err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT]" << Qt::endl;
+    return 2;
+}
