@@ -14,12 +14,15 @@
 #include "dto/Subject.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/ui/BitmapImage.h"
 #include "platform/ui/SelectableButton.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/SkinnableTextInput.h"
 #include "platform/ui/StyledLabel.h"
 #include "platform/ui/SystemBrowser.h"
 #include "utils/FixDeviceStyles.h"
+#include "view/components/ActionBar.h"
+#include "view/components/AdvertisingBar.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/CommentTextField.h"
 #include "view/components/DifficultyPopOver.h"
@@ -40,10 +43,12 @@
 #include "view/ResultSummaryView.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -60,12 +65,18 @@ const QString kDemoPassword = QStringLiteral("lumeth-demo-2026");
 const QList<double> kPictureQuestions{109, 112, 133, 134};
 
 // The phone's secret store, as each start of the app opens it anew: a view on items that outlive
-// the application object.
+// the application object. A read waits for its answer in a local event loop, as the device's store
+// does, and other events run meanwhile.
 class DeviceStore final : public EncryptedLocalStore {
 public:
     explicit DeviceStore(MemoryLocalStore& items)
         : m_items(items) {}
-    [[nodiscard]] std::optional<QByteArray> item(const QString& name) override { return m_items.item(name); }
+    [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return m_items.item(name);
+    }
     void setItem(const QString& name, const QByteArray& data) override { m_items.setItem(name, data); }
     void removeItem(const QString& name) override { m_items.removeItem(name); }
 
@@ -225,7 +236,11 @@ void tst_StudentJourney::save(const QString& name) {
 }
 
 void tst_StudentJourney::wholeJourney() {
-    // First start: nothing stored, the login screen with empty inputs, no header and no bars.
+    // Nothing of the app may warn on the way (the offscreen platform's own notices aside).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+
+    // First start: nothing stored, the login screen with empty inputs, no header and no action bar;
+    // the banner below.
     startApp();
     QTRY_COMPARE(m_shell->current(), QStringLiteral("login"));
     LoginView* login = screen<LoginView>();
@@ -233,6 +248,9 @@ void tst_StudentJourney::wholeJourney() {
     QVERIFY(login->userTI()->text().isEmpty() && login->passwordTI()->text().isEmpty());
     QVERIFY(!login->persistChkBox()->isSelected());
     QVERIFY(!m_shell->app->header()->isVisible());
+    QVERIFY(!m_shell->app->actionBar()->isVisible());
+    QVERIFY(!m_shell->app->advertisingBar()->bannerImg()->source().isEmpty());
+    QVERIFY(m_shell->app->advertisingBar()->isVisible());
     QVERIFY(!model()->loading());
     noAlerts();
     save(QStringLiteral("01-login"));
