@@ -360,6 +360,10 @@ void tst_StudentJourney::wholeJourney() {
     goTo(pictureSlot);
     if (std::isnan(exam->at(pictureSlot)->optionSelected()))
         tapOption(wrongOf(exam->at(pictureSlot)));
+    question->validateNow();
+    // What the header line of the question says, for the revision to say the same.
+    const QStringList headerLine{question->numberLb()->text(), question->examSessionLb()->text(),
+                                 question->questionSubjectLb()->text()};
     goTo(0);
     QCOMPARE(question->optionsList()->selectedIndex(), rightOf(exam->at(0)));
     goTo(1);
@@ -403,6 +407,9 @@ void tst_StudentJourney::wholeJourney() {
     QVERIFY(revision);
     QCOMPARE(revision->questionData(), revised);
     m_shell->app->validateNow();
+    QCOMPARE((QStringList{revision->numberLb()->text(), revision->examSessionLb()->text(),
+                          revision->questionSubjectLb()->text()}),
+             headerLine);
     QCOMPARE(revision->optionsList()->selectedIndex(), rightOf(revised));
     const QList<ItemRenderer*> optionRows = revision->optionsList()->renderers();
     QCOMPARE(optionRows.size(), int(revised->question()->options()->size()));
