@@ -1,6 +1,7 @@
 // A student's exam through the real app against the stand-in service, on one device per run
-// (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"): answering, changing answers,
-// stepping back and forth, finishing with the confirmation, the summary, the list and the repeat.
+// (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"): the start from the set-up screen,
+// answering, changing answers, stepping back and forth, finishing with the confirmation, the
+// summary, the list with a revision opened from it, and the repeat.
 // Grabs of every screen and dialog go to LUMETH_SCREENS_DIR/<class>/ ("160-old" for a small old
 // phone).
 #include "../app/ShellTestSupport.h"
@@ -9,7 +10,6 @@
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
-#include "messages/ChangeConfigMessage.h"
 #include "messages/FinishExamMessage.h"
 #include "messages/LoadQuestionsMessage.h"
 #include "messages/ObtainQuestionMessage.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/ItemList.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
-#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/ErrorAlert.h"
