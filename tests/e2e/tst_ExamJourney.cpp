@@ -205,10 +205,14 @@ void tst_ExamJourney::tap(QWidget* widget) {
 
 void tst_ExamJourney::tapOption(int position) {
     ItemList* list = questionView()->optionsList();
+    // The slot on show as drawn: its options in the rows.
+    questionView()->validateNow();
     ItemRenderer* row = list->rendererAt(position);
     QVERIFY(row);
     questionView()->contentVG()->ensureWidgetVisible(row, 0, 0);
     QCoreApplication::processEvents();
+    row = list->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
     tap(row);
 }
 

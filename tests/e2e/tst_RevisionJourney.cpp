@@ -140,6 +140,8 @@ QList<OptionRevisionRenderer*> tst_RevisionJourney::rows() const {
 // A finger on the middle of widget, which must be on show and not under anything else.
 void tst_RevisionJourney::tap(QWidget* widget) {
     QVERIFY(widget);
+    // A finger comes after the screen has been laid out and drawn.
+    QCoreApplication::processEvents();
     QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
     QWidget* window = widget->window();
     tapAt(window, widget->mapTo(window, widget->rect().center()));
@@ -150,10 +152,14 @@ void tst_RevisionJourney::tap(QWidget* widget) {
 void tst_RevisionJourney::tapOption(int position) {
     auto* view = qobject_cast<QuestionView*>(m_shell->app->currentView());
     QVERIFY(view);
+    // The slot on show as drawn: its options in the rows.
+    view->validateNow();
     ItemRenderer* row = view->optionsList()->rendererAt(position);
     QVERIFY(row);
     view->contentVG()->ensureWidgetVisible(row, 0, 0);
     QCoreApplication::processEvents();
+    row = view->optionsList()->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
     tap(row);
 }
 

@@ -172,6 +172,8 @@ void tst_StudentJourney::startApp() {
 // hears of the tap before the next one, as with a finger.
 void tst_StudentJourney::tap(QWidget* widget) {
     QVERIFY(widget);
+    // A finger comes after the screen has been laid out and drawn.
+    QCoreApplication::processEvents();
     QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
     QWidget* window = widget->window();
     tapAt(window, widget->mapTo(window, widget->rect().center()));
@@ -193,10 +195,14 @@ void tst_StudentJourney::typeInto(SkinnableTextInput* input, const QString& text
 void tst_StudentJourney::tapOption(int position) {
     QuestionView* view = screen<QuestionView>();
     QVERIFY(view);
+    // The slot on show as drawn: its options in the rows.
+    view->validateNow();
     ItemRenderer* row = view->optionsList()->rendererAt(position);
     QVERIFY(row);
     view->contentVG()->ensureWidgetVisible(row, 0, 0);
     QCoreApplication::processEvents();
+    row = view->optionsList()->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
     tap(row);
 }
 
