@@ -170,6 +170,7 @@ void tst_ExamJourney::startExam(int questions) {
     QTRY_COMPARE(m_shell->current(), QStringLiteral("question"));
     QTRY_VERIFY(questionView()->shownQuestionData() && questionView()->shownQuestionData()->question());
     QTRY_VERIFY(!model()->loading());
+    questionView()->validateNow();
     QCOMPARE(m_messages.take().value(0), QStringLiteral("load"));
 }
 
@@ -248,6 +249,7 @@ void tst_ExamJourney::examOfTen() {
     tap(view->nextBtn());
     QTRY_COMPARE(model()->currentQuestion(), 1.0);
     QTRY_VERIFY(!model()->loading());
+    view->validateNow();
     QCOMPARE(view->optionsList()->selectedIndex(), -1);
     const QuestionPtr second = model()->questionsData()->at(1)->question();
     tapOption(int(second->correct()) - 1);

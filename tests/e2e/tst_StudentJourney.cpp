@@ -219,6 +219,8 @@ void tst_StudentJourney::goTo(int slot) {
         QTRY_COMPARE(view->shownQuestionData(), model()->questionsData()->at(to));
         QVERIFY(!m_shell->app->questionLoadingBI()->isVisible());
     }
+    // As drawn.
+    view->validateNow();
 }
 
 void tst_StudentJourney::noAlerts() {
@@ -465,6 +467,7 @@ void tst_StudentJourney::wholeJourney() {
     QTRY_VERIFY(!model()->loading());
     QCOMPARE(model()->questionsData(), exam);
     QCOMPARE(model()->questionsRemaining(), 10.0);
+    question->validateNow();
     QCOMPARE(question->optionsList()->selectedIndex(), -1);
     QVERIFY(question->contentGroup()->isVisible());
     noAlerts();
