@@ -232,8 +232,8 @@
         <translation>No. {0}</translation>
     </message>
     <message id="revision.session">
-        <source>Exam '{0}</source>
-        <translation>Exam '{0}</translation>
+        <source>Session '{0}</source>
+        <translation>Session '{0}</translation>
     </message>
     <message id="revision.image">
         <source>See the picture</source>

@@ -1,17 +1,17 @@
 // A student's exam through the real app against the stand-in service, on one device per run
-// (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"): answering, changing answers,
-// stepping back and forth, finishing with the confirmation, the summary, the list and the repeat.
+// (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"): the start from the set-up screen,
+// answering, changing answers, stepping back and forth, finishing with the confirmation, the
+// summary, the list with a revision opened from it, and the repeat.
 // Grabs of every screen and dialog go to LUMETH_SCREENS_DIR/<class>/ ("160-old" for a small old
 // phone).
 #include "../app/ShellTestSupport.h"
+#include "JourneySupport.h"
 #include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
-#include "messages/ChangeConfigMessage.h"
 #include "messages/FinishExamMessage.h"
 #include "messages/LoadQuestionsMessage.h"
-#include "messages/NavigationMessage.h"
 #include "messages/ObtainQuestionMessage.h"
 #include "messages/OptionSelectedMessage.h"
 #include "messages/RepeatExamMessage.h"
@@ -23,13 +23,15 @@
 #include "platform/ui/ItemList.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
-#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
+#include "view/components/NumQuestionsPopOver.h"
 #include "view/components/PercentageBar.h"
+#include "view/ConfigView.h"
+#include "view/QuestionRevisionView.h"
 #include "view/QuestionView.h"
 #include "view/renderers/DetailQuestionRenderer.h"
 #include "view/renderers/OptionRenderer.h"
@@ -77,14 +79,6 @@ public:
     QStringList sent;
     QuestionDataPtr revised;
 };
-
-// The deepest widget of window under point takes a press and a release there, as a finger would.
-void tapAt(QWidget* window, QPoint point) {
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-}
 
 } // namespace
 
@@ -149,8 +143,7 @@ void tst_ExamJourney::cleanup() {
 }
 
 void tst_ExamJourney::startApp(const QString& baseUrl) {
-    // Without sign-in the app goes straight to the set-up screen; the exam is started from there by
-    // its message, as the set-up screen's start button sends it.
+    // Without sign-in the app goes straight to the set-up screen, where each exam is started.
     m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl, false), m_size,
                                              Screens::Real);
     m_shell->start();
@@ -159,14 +152,26 @@ void tst_ExamJourney::startApp(const QString& baseUrl) {
     m_shell->app->container()->wire(m_messages);
 }
 
+// The count chosen in the set-up screen's count pop-over, then its start button.
 void tst_ExamJourney::startExam(int questions) {
-    const Dispatcher bus = m_shell->app->container()->dispatcher();
-    bus(ChangeConfigMessage(ChangeConfigMessage::NUM_QUESTIONS, double(questions)));
-    bus(LoadQuestionsMessage());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("config"));
+    auto* config = qobject_cast<ConfigView*>(m_shell->app->currentView());
+    QVERIFY(config);
+    tap(config->numQuestionsButton());
+    QTRY_VERIFY(config->numQuestionsCallout()->isOpen());
+    ItemList* counts = config->numQuestionsCallout()->list();
+    const int row = counts->indexOfItem(QVariant::fromValue(double(questions)));
+    QVERIFY(row >= 0);
+    tap(rowInView(counts, row));
+    QTRY_VERIFY(!config->numQuestionsCallout()->isOpen());
+    QTRY_COMPARE(model()->pravikConfig()->numQuestions(), double(questions));
+    m_messages.take();
+    tap(config->nextBtn());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("question"));
     QTRY_VERIFY(questionView()->shownQuestionData() && questionView()->shownQuestionData()->question());
     QTRY_VERIFY(!model()->loading());
-    m_messages.take();
+    questionView()->validateNow();
+    QCOMPARE(m_messages.take().value(0), QStringLiteral("load"));
 }
 
 QuestionView* tst_ExamJourney::questionView() const {
@@ -191,20 +196,24 @@ void tst_ExamJourney::save(const QString& name) {
 void tst_ExamJourney::tap(QWidget* widget) {
     QVERIFY(widget);
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
+    // A finger comes after the screen has been laid out and drawn.
+    QCoreApplication::processEvents();
     // What the finger lands on is the widget itself (or a part of it), not something over it.
-    QWidget* hit = window->childAt(point);
-    QVERIFY2(hit && (hit == widget || widget->isAncestorOf(hit)), qPrintable(widget->objectName()));
-    tapAt(window, point);
+    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
+    QWidget* window = widget->window();
+    tapAt(window, widget->mapTo(window, widget->rect().center()));
 }
 
 void tst_ExamJourney::tapOption(int position) {
     ItemList* list = questionView()->optionsList();
+    // The slot on show as drawn: its options in the rows.
+    questionView()->validateNow();
     ItemRenderer* row = list->rendererAt(position);
     QVERIFY(row);
     questionView()->contentVG()->ensureWidgetVisible(row, 0, 0);
     QCoreApplication::processEvents();
+    row = list->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
     tap(row);
 }
 
@@ -240,7 +249,8 @@ void tst_ExamJourney::examOfTen() {
     tap(view->nextBtn());
     QTRY_COMPARE(model()->currentQuestion(), 1.0);
     QTRY_VERIFY(!model()->loading());
-    QTRY_COMPARE(view->optionsList()->selectedIndex(), -1);
+    view->validateNow();
+    QCOMPARE(view->optionsList()->selectedIndex(), -1);
     const QuestionPtr second = model()->questionsData()->at(1)->question();
     tapOption(int(second->correct()) - 1);
     tap(view->nextBtn());
@@ -327,21 +337,28 @@ void tst_ExamJourney::examOfTen() {
              DetailQuestionRenderer::Outcome::Unanswered);
     save(QStringLiteral("result-list"));
 
-    // A tap on a row asks for that slot's revision (the revision screen comes later).
+    // A tap on a row opens that slot's revision; its back button leads to the list again.
     m_messages.take();
     tap(row1);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("revise")});
     QCOMPARE(m_messages.revised, model()->questionsData()->at(1));
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("questionRevision"));
+    auto* revision = qobject_cast<QuestionRevisionView*>(m_shell->app->currentView());
+    QVERIFY(revision);
+    QCOMPARE(revision->questionData(), model()->questionsData()->at(1));
+    tap(revision->backBtn());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
+    QCOMPARE(m_shell->app->currentView(), detail);
 
     // Repeat: the same slots again from slot 0, answers and counters cleared, no new list asked.
-    m_shell->app->container()->dispatcher()(NavigationMessage(Constants::NAVIGATION_RESULT_DETAIL_VIEW));
-    QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
     const QuestionDataListPtr slotsBefore = model()->questionsData();
     m_messages.take();
     tap(detail->repeatBtn());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("question"));
     QTRY_VERIFY(questionView()->shownQuestionData());
     QTRY_VERIFY(!model()->loading());
+    // As drawn: the slot on show was the revised one, with its answer, until the repeat.
+    view->validateNow();
     const QStringList afterRepeat = m_messages.take();
     QCOMPARE(afterRepeat.first(), QStringLiteral("repeat"));
     QVERIFY(!afterRepeat.contains(QStringLiteral("load")));
@@ -473,14 +490,18 @@ void tst_ExamJourney::longExamList() {
     model()->setWrongQuestions(67);
     model()->setQuestionsRemaining(66);
 
-    const Dispatcher bus = m_shell->app->container()->dispatcher();
-    bus(FinishExamMessage());
+    tap(questionView()->finishBtn());
+    QCOMPARE(m_shell->open<FinishAlert>().size(), 1);
+    tap(m_shell->open<FinishAlert>().first()->yesButton());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("resultSummary"));
     save(QStringLiteral("result-summary-200"));
 
+    auto* summary = qobject_cast<ResultSummaryView*>(m_shell->app->currentView());
+    QVERIFY(summary);
     QElapsedTimer clock;
     clock.start();
-    bus(NavigationMessage(Constants::NAVIGATION_RESULT_DETAIL_VIEW));
+    tap(summary->listBtn());
+    QCOMPARE(m_shell->current(), QStringLiteral("resultDetail"));
     auto* detail = qobject_cast<ResultDetailView*>(m_shell->app->currentView());
     QVERIFY(detail);
     detail->validateNow();

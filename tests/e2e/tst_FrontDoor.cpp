@@ -214,6 +214,9 @@ void tst_FrontDoor::typeInto(SkinnableTextInput* input, const QString& text) {
 
 // A tap as the student makes it: the widget must be on show.
 void tst_FrontDoor::tap(QWidget* widget) {
+    // A finger comes after the screen has been laid out and drawn: a pop-up that has just opened
+    // shows its selection first.
+    QCoreApplication::processEvents();
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     // The finger lands on whatever lies at the widget's centre.
     QWidget* window = widget->window();

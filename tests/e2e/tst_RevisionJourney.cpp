@@ -2,22 +2,27 @@
 // per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), with grabs of the
 // revision screen, the comment pop-up and the image viewer into LUMETH_SCREENS_DIR/<class>/.
 #include "../app/ShellTestSupport.h"
+#include "JourneySupport.h"
 #include "SampleServiceProcess.h"
 
-#include "messages/FinishExamMessage.h"
+#include "dto/Question.h"
+#include "dto/QuestionData.h"
 #include "messages/LoadImageMessage.h"
-#include "messages/LoadQuestionsMessage.h"
 #include "messages/LoginMessage.h"
-#include "messages/ObtainQuestionMessage.h"
-#include "messages/OptionSelectedMessage.h"
-#include "messages/ReviseQuestionMessage.h"
+#include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
+#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
 #include "view/QuestionRevisionView.h"
+#include "view/QuestionView.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 #include "view/components/ActionBar.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/CommentTextField.h"
@@ -57,14 +62,9 @@ Device deviceOfRun() {
     return {match.captured(1).toInt(), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
 }
 
-// The real app with its own revision screen; the screens that this journey only passes through
-// are stand-ins, so that every navigation lands somewhere that can be named.
+// The real app with all its own screens.
 std::unique_ptr<ShellFixture> startApp(const QString& baseUrl, QSize size) {
     auto shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl), size, Screens::Real);
-    for (const QString& name : kScreenNames) {
-        if (name != u"questionRevision")
-            shell->app->vm()->setScreenFactory(name, [name] { return new TestScreen(name); });
-    }
     shell->start();
     shell->app->show();
     return shell;
@@ -86,6 +86,8 @@ private:
     void save(const QString& name);
     [[nodiscard]] QuestionRevisionView* revision() const;
     [[nodiscard]] QList<OptionRevisionRenderer*> rows() const;
+    void tap(QWidget* widget);
+    void tapOption(int position);
     void revise(const QuestionDataPtr& slot);
     void checkMarks(const QuestionDataPtr& slot);
     void answerNoToTheConfirmation();
@@ -135,9 +137,45 @@ QList<OptionRevisionRenderer*> tst_RevisionJourney::rows() const {
     return found;
 }
 
-// As a row of the result list opens it.
+// A finger on the middle of widget, which must be on show and not under anything else.
+void tst_RevisionJourney::tap(QWidget* widget) {
+    QVERIFY(widget);
+    // A finger comes after the screen has been laid out and drawn.
+    QCoreApplication::processEvents();
+    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
+    QWidget* window = widget->window();
+    tapAt(window, widget->mapTo(window, widget->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+// The option at position of the question on show, scrolled into view first.
+void tst_RevisionJourney::tapOption(int position) {
+    auto* view = qobject_cast<QuestionView*>(m_shell->app->currentView());
+    QVERIFY(view);
+    // The slot on show as drawn: its options in the rows.
+    view->validateNow();
+    ItemRenderer* row = view->optionsList()->rendererAt(position);
+    QVERIFY(row);
+    view->contentVG()->ensureWidgetVisible(row, 0, 0);
+    QCoreApplication::processEvents();
+    row = view->optionsList()->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
+    tap(row);
+}
+
+// By a tap on the slot's row of the result list, reached by the revision's back button when a
+// revision is on show.
 void tst_RevisionJourney::revise(const QuestionDataPtr& slot) {
-    m_shell->app->container()->dispatcher()(ReviseQuestionMessage(slot));
+    if (m_shell->current() == u"questionRevision") {
+        tap(revision()->backBtn());
+        QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
+    }
+    auto* detail = qobject_cast<ResultDetailView*>(m_shell->app->currentView());
+    QVERIFY(detail);
+    detail->validateNow();
+    const int index = int(m_shell->app->pravikModel()->loadedQuestions()->indexOf(slot));
+    QVERIFY(index >= 0);
+    tap(rowInView(detail->list(), index));
     QTRY_COMPARE(m_shell->current(), QStringLiteral("questionRevision"));
     QCOMPARE(m_shell->app->pravikModel()->questionData(), slot);
     QCoreApplication::processEvents();
@@ -200,33 +238,48 @@ void tst_RevisionJourney::reviewFinishedExam() {
     const Dispatcher bus = app.container()->dispatcher();
     QTRY_COMPARE(m_shell->current(), QStringLiteral("login"));
 
-    // A guest's exam of the default 50 medium questions, every content fetched.
-    bus(LoadQuestionsMessage());
-    QTRY_VERIFY(model->questionsData() && model->questionsData()->size() == 50 && !model->loading());
+    // A guest's exam of the default 50 medium questions, started from the set-up screen and stepped
+    // through to the end, so that every content is fetched.
+    tap(qobject_cast<LoginView*>(app.currentView())->guestButton());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("config"));
+    tap(qobject_cast<ConfigView*>(app.currentView())->nextBtn());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("question"));
+    QTRY_VERIFY(model->questionsData() && model->questionsData()->size() == 50);
+    auto* questionView = qobject_cast<QuestionView*>(app.currentView());
+    QVERIFY(questionView);
     const QuestionDataListPtr exam = model->questionsData();
     QuestionDataPtr markup;
     QuestionDataPtr picture;
     QuestionDataPtr unanswered;
     for (int i = 0; i < exam->size(); ++i) {
-        bus(ObtainQuestionMessage(i));
+        if (i > 0)
+            tap(questionView->nextBtn());
         QTRY_VERIFY(model->questionData() == exam->at(i) && exam->at(i)->question() && !model->loading());
+        QTRY_COMPARE(questionView->shownQuestionData(), exam->at(i));
+        questionView->validateNow();
         const QuestionPtr question = exam->at(i)->question();
         if (!markup && question->comment().contains(QStringLiteral("&lt;")) && question->image().isEmpty()) {
             markup = exam->at(i);
             // Wrong: the option after the correct one.
-            const int wrong = int(question->correct()) % int(question->options()->size());
-            bus(OptionSelectedMessage(wrong, -1));
+            tapOption(int(question->correct()) % int(question->options()->size()));
         } else if (!picture && !question->image().isEmpty()) {
             picture = exam->at(i);
-            bus(OptionSelectedMessage(question->correct() - 1, -1));
+            tapOption(int(question->correct()) - 1);
         } else if (!unanswered && question->image().isEmpty()) {
             unanswered = exam->at(i);
         }
     }
     QVERIFY(markup && picture && unanswered);
     QVERIFY(std::isnan(unanswered->optionSelected()));
-    bus(FinishExamMessage());
+    QVERIFY(!std::isnan(markup->optionSelected()) && markup->optionSelected() != markup->question()->correct());
+    QCOMPARE(picture->optionSelected(), picture->question()->correct());
+    tap(questionView->finishBtn());
+    QCOMPARE(m_shell->open<FinishAlert>().size(), 1);
+    tap(m_shell->open<FinishAlert>().first()->yesButton());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("resultSummary"));
+    tap(qobject_cast<ResultSummaryView*>(app.currentView())->listBtn());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
+    QCOMPARE(model->loadedQuestions()->size(), 50);
 
     // A wrong answer whose comment holds entities and escaped markup.
     revise(markup);
@@ -307,9 +360,14 @@ void tst_RevisionJourney::reviewFinishedExam() {
     QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);
     QVERIFY(!viewer->isOpen());
 
-    // Signed in, the same viewer shows the picture again, centred and fitted anew.
+    // Signed in, the same viewer shows the picture again, centred and fitted anew. The sign-in shows
+    // the set-up screen, from which no screen leads back to a finished exam: its list is shown again
+    // by its path.
     bus(LoginMessage(QStringLiteral("demo.student"), QStringLiteral("lumeth-demo-2026")));
     QTRY_VERIFY(model->user() && !model->loading());
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("config"));
+    bus(NavigationMessage(Constants::NAVIGATION_RESULT_DETAIL_VIEW));
+    QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
     revise(picture);
     QTest::mouseClick(revision()->imageBtn(), Qt::LeftButton);
     QTRY_COMPARE(m_shell->open<ImagePopUpContainer>().size(), 1);
@@ -326,9 +384,12 @@ void tst_RevisionJourney::reviewFinishedExam() {
     QVERIFY(!revision()->imageBtn()->isVisible());
     save(QStringLiteral("revision-unanswered"));
 
-    // Back goes to the result list.
-    QTest::mouseClick(revision()->backBtn(), Qt::LeftButton);
+    // Back goes to the result list, which shows the rows of the exam.
+    tap(revision()->backBtn());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("resultDetail"));
+    auto* detail = qobject_cast<ResultDetailView*>(app.currentView());
+    QVERIFY(detail && detail->isVisible());
+    QCOMPARE(detail->list()->count(), 50);
 }
 
 void tst_RevisionJourney::badPictures_data() {

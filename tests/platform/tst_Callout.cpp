@@ -2,6 +2,7 @@
 #include "platform/ui/Callout.h"
 #include "platform/ui/SkinFactory.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using lumeth::Callout;
@@ -77,6 +78,7 @@ private slots:
     void closeCarriesItsResult_data();
     void closeCarriesItsResult();
     void closesOnlyWhenTheClosingStateCompletes();
+    void tapDuringTheClosingTransitionGoesUnderIt();
     void statesFollowOpenAndEnabled();
     void unknownSkinClassGivesABareFrame();
 };
@@ -155,6 +157,36 @@ void tst_Callout::closesOnlyWhenTheClosingStateCompletes() {
     QCOMPARE(stage.closes.size(), 2);
     QVERIFY(stage.callout->isOpen());
     QVERIFY(stage.callout->isVisibleTo(&stage.root));
+}
+
+// A button under the fading callout takes the tap, and hears of it only after the close event, so
+// that what the close reports (a choice) is in place before the button acts.
+void tst_Callout::tapDuringTheClosingTransitionGoesUnderIt() {
+    Stage stage;
+    stage.skin->completesAtOnce = false;
+    auto* under = new QPushButton(&stage.root);
+    under->setGeometry(90, 140, 100, 50);
+    stage.callout->open(stage.owner);
+    stage.skin->complete();
+    QCOMPARE(stage.callout->geometry(), under->geometry());
+    QCOMPARE(stage.root.childAt(QPoint(140, 165)), stage.callout->contentGroup());
+
+    stage.callout->close(true, 10);
+    QVERIFY(stage.callout->isVisibleTo(&stage.root));
+    QCOMPARE(stage.root.childAt(QPoint(140, 165)), under);
+    int closesAtPress = -1;
+    QObject::connect(under, &QPushButton::pressed, under, [&] { closesAtPress = int(stage.closes.size()); });
+    QTest::mouseClick(under, Qt::LeftButton);
+    QCOMPARE(closesAtPress, 1);
+    QCOMPARE(stage.closes.size(), 1);
+    QCOMPARE(stage.closes.first().second, QVariant(10));
+    QVERIFY(!stage.callout->isVisibleTo(&stage.root));
+    stage.skin->complete();
+    QCOMPARE(stage.closes.size(), 1);
+
+    // Open again, it takes its own taps.
+    stage.callout->open(stage.owner);
+    QCOMPARE(stage.root.childAt(QPoint(140, 165)), stage.callout->contentGroup());
 }
 
 void tst_Callout::statesFollowOpenAndEnabled() {

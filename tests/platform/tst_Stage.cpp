@@ -127,6 +127,7 @@ class tst_Stage : public QObject {
 private slots:
     void arrivesParentsFirstOnce_data();
     void arrivesParentsFirstOnce();
+    void childrenEnterAfterTheirParentsArrivalIsHandled();
     void leavesParentsFirstAndComesBack();
     void movedWithinTheStageGetsNothing();
     void movedToAnotherStageLeavesThenArrives();
@@ -234,6 +235,22 @@ void tst_Stage::arrivesParentsFirstOnce() {
     screen->invalidateProperties();
     QCoreApplication::processEvents();
     QCOMPARE(log, expected);
+}
+
+// A listener of the parent's arrival that lets other events run (a wait for the device's secret
+// store) sees its children polished meanwhile; they still arrive after it, the way they do when
+// nothing runs in between.
+void tst_Stage::childrenEnterAfterTheirParentsArrivalIsHandled() {
+    QStringList log;
+    QWidget root;
+    auto* app = new Part(QStringLiteral("app"), &log, &root, {"bar"});
+    app->onAdded = [&log, app] {
+        app->findChild<Part*>(QStringLiteral("bar"))->ensurePolished();
+        log.append(QStringLiteral("app ready"));
+    };
+    auto stage = std::make_unique<Stage>(&root);
+    QCoreApplication::processEvents();
+    QCOMPARE(log, (QStringList{"+app", "app ready", "+bar"}));
 }
 
 void tst_Stage::leavesParentsFirstAndComesBack() {

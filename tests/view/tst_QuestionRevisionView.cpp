@@ -180,6 +180,11 @@ void tst_QuestionRevisionView::marks() {
             QCOMPARE(textColour(row->responseTxt()), QColor(0xFFFFFF));
         if (backgrounds.at(i) == u'n')
             QCOMPARE(textColour(row->indexTxt()), textColour(&reference));
+        // Light on the correct option's green, not the question screen's blue of a chosen answer.
+        if (backgrounds.at(i) == u'c') {
+            QCOMPARE(textColour(row->responseTxt()), QColor(0xFFFFFF));
+            QVERIFY(textColour(row->indexTxt()).lightness() > 200);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"
+#include "utils/Constants.h"
 #include "utils/LayoutUtils.h"
 #include "utils/TextFormatUtils.h"
 #include "view/components/PercentageBar.h"
@@ -68,6 +69,8 @@ private slots:
     void outcomes();
     void rowSizes_data();
     void rowSizes();
+    void statementEndsClearOfTheIcon_data();
+    void statementEndsClearOfTheIcon();
     void resultNumberFormat_data();
     void resultNumberFormat();
     void listRowsAndTaps();
@@ -318,6 +321,46 @@ void tst_ResultViews::rowSizes() {
     row.setItemIndex(11);
     QCOMPARE(number->text(), QStringLiteral("12"));
     QCOMPARE(number->x(), int(std::lround(statement->x() - (number->textWidth() + 12))));
+}
+
+void tst_ResultViews::statementEndsClearOfTheIcon_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("statement");
+    const QString kinetic = QStringLiteral("What is the kinetic energy of a 1000 kg car moving at 20 m/s?");
+    const QString wide = QStringLiteral("WWWW MMMM WWWW MMMM WWWW MMMM WWWW MMMM WWWW MMMM WWWW MMMM");
+    QTest::newRow("160 old phone") << 160 << QSize(320, 480) << kinetic;
+    QTest::newRow("160 old phone, wide letters") << 160 << QSize(320, 480) << wide;
+    QTest::newRow("160 other") << 160 << QSize(480, 800) << kinetic;
+    QTest::newRow("240") << 240 << QSize(480, 800) << kinetic;
+    QTest::newRow("320") << 320 << QSize(720, 1280) << kinetic;
+    QTest::newRow("480") << 480 << QSize(1080, 1920) << kinetic;
+}
+
+// The cut statement, whole words and the ellipsis, ends before the outcome icon.
+void tst_ResultViews::statementEndsClearOfTheIcon() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    QFETCH(QString, statement);
+    ExamViewFixture fixture(densityClass, size);
+    DetailQuestionRenderer row;
+    row.validateNow();
+    auto question = std::make_shared<Question>();
+    question->setStatement(statement);
+    auto slot = std::make_shared<QuestionData>(1.0);
+    slot->setQuestion(question);
+    row.setData(QVariant::fromValue(slot));
+    ExtendedStyleableTextField* label = row.statementLabel();
+    const QString shown = label->text();
+    QVERIFY2(shown.endsWith(Constants::ELLIPSIS), qPrintable(shown));
+    const QString kept = shown.chopped(Constants::ELLIPSIS.size());
+    QVERIFY(statement.startsWith(kept + u' '));
+    QVERIFY(kept.size() <= int(LayoutUtils::getDetailStatementLenght(size.width())));
+    QVERIFY2(label->x() + label->textWidth() <= row.iconDisplay()->layoutBounds().left(),
+             qPrintable(QStringLiteral("%1 ends at %2, the icon starts at %3")
+                            .arg(shown)
+                            .arg(label->x() + label->textWidth())
+                            .arg(row.iconDisplay()->layoutBounds().left())));
 }
 
 void tst_ResultViews::resultNumberFormat_data() {

@@ -4,7 +4,9 @@
 #include "platform/ui/CalloutCanvas.h"
 #include "platform/ui/SkinFactory.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -132,7 +134,23 @@ void Callout::close(bool commit, const QVariant& data) {
     m_closing = true;
     m_pendingCommit = commit;
     m_pendingData = data;
+    QPointer<Callout> guard(this);
     applyState();
+    if (guard && m_closing) {
+        // The transition runs on: taps pass through the fading callout, and the first press
+        // anywhere on its window completes the close before it is delivered.
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+}
+
+bool Callout::eventFilter(QObject* watched, QEvent* event) {
+    if (m_closing && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window())
+            finishClose();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Callout::updatePopUpPosition() {
@@ -284,6 +302,8 @@ void Callout::onStateChangeComplete() {
 
 void Callout::finishClose() {
     m_closing = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     hide();
     CalloutEvent closed(QString::fromLatin1(CalloutEvent::CLOSE), m_pendingCommit, std::move(m_pendingData));
     m_pendingCommit = false;

@@ -27,7 +27,8 @@ struct StandardCalloutLook {
 // sheet names under "skinClass" (type selector "Callout", classes registered with SkinFactory); its content
 // goes into the skin's content group. Each opening dispatches Event::ADDED_TO_STAGE on the callout;
 // close(commit, data) plays the skin's closing transition, then hides the callout and dispatches
-// CalloutEvent::CLOSE.
+// CalloutEvent::CLOSE. A tap during the transition is not the fading callout's: it goes to what lies
+// under it, and the close is completed (its event dispatched) before that tap is handled.
 class Callout : public QWidget, public EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Callout)
@@ -79,6 +80,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Placement {

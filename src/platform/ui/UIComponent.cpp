@@ -199,19 +199,23 @@ bool UIComponent::completeCreationIfReady() {
 
 bool UIComponent::enterStage(Stage* stage) {
     const QPointer<UIComponent> guard(this);
-    // Its children exist when it arrives; those that its creation adds wait for its event.
+    // Its children exist when it arrives; they, and those that its creation adds, enter after its
+    // event has been handled, also when a listener of it lets other events run meanwhile (a
+    // nested event loop that polishes them).
     m_entering = true;
     initialize();
     if (!guard)
         return false;
-    m_entering = false;
     m_stage = stage;
     m_onStage = true;
     if (!m_renderedOnce || m_renderPending)
         invalidateRender();
     Event added(kAddedToStage);
     dispatchEvent(added);
-    return !guard.isNull();
+    if (!guard)
+        return false;
+    m_entering = false;
+    return true;
 }
 
 bool UIComponent::leaveStage() {

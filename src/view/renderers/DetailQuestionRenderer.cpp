@@ -138,6 +138,7 @@ void DetailQuestionRenderer::placeChildren(double width) {
         setElementPosition(iconDisplay(), width - (sizes.iconSide + kIconRightGap),
                            half(sizes.rowHeight - sizes.iconSide) + kIconDrop);
     }
+    showStatement();
 }
 
 void DetailQuestionRenderer::setItemIndex(int index) {
@@ -154,14 +155,39 @@ void DetailQuestionRenderer::setData(const QVariant& data) {
     BitmapItemRenderer::setData(data);
     m_questionData = data.value<QuestionDataPtr>();
     const QuestionPtr question = m_questionData ? m_questionData->question() : nullptr;
-    if (m_statementLabel)
-        m_statementLabel->setText(question ? truncateText(question->statement()) : QString());
+    showStatement();
     if (iconDisplay()) {
         const Outcome outcome = m_questionData ? outcomeOf(*m_questionData) : Outcome::Unanswered;
         iconDisplay()->setSource(DensityBitmapSource::filledWith(lookOf(outcome).icon));
     }
     // The gradient shows the new slot's answer.
     invalidateDisplayList();
+}
+
+// The statement cut to whole words for the stage's width. The cut counts characters; where the
+// row's font still runs the cut text into the outcome icon (the narrow row of a small old phone),
+// more whole words go until it ends clear of the icon, as long as a word is left.
+void DetailQuestionRenderer::showStatement() {
+    if (!m_statementLabel)
+        return;
+    const QuestionPtr question = m_questionData ? m_questionData->question() : nullptr;
+    if (!question) {
+        m_statementLabel->setText(QString());
+        return;
+    }
+    const QString statement = question->statement();
+    QString shown = truncateText(statement);
+    m_statementLabel->setText(shown);
+    if (!iconDisplay())
+        return;
+    const double room = iconDisplay()->layoutBounds().left() - kStatementIconGap - m_statementLabel->x();
+    while (m_statementLabel->textWidth() > room && shown.endsWith(Constants::ELLIPSIS)) {
+        const QString shorter = truncateText(statement, int(shown.size() - Constants::ELLIPSIS.size()) - 1);
+        if (shorter == Constants::ELLIPSIS)
+            break;
+        shown = shorter;
+        m_statementLabel->setText(shown);
+    }
 }
 
 void DetailQuestionRenderer::drawBackground(double width, double height) {

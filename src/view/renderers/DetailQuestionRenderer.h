@@ -51,6 +51,8 @@ public:
     static constexpr double kIconRightGap = 20;
     static constexpr double kIconDrop = 3;
     static constexpr double kNumberGap = 12;
+    // Pixels kept free between the end of the statement and the icon.
+    static constexpr double kStatementIconGap = 6;
 
     explicit DetailQuestionRenderer(QWidget* parent = nullptr);
     ~DetailQuestionRenderer() override;
@@ -87,6 +89,7 @@ protected:
     void setDown(bool down) override;
 
 private:
+    void showStatement();
     void setVisualProperties();
     void placeChildren(double width);
     void listTapHandler(Event& event);

@@ -34,8 +34,13 @@ void setTextColour(StyledLabel* label, const std::optional<QColor>& colour) {
     label->setPalette(palette);
 }
 
+// The selected row is the correct option, on the correct background: its texts take the style's
+// colour for that background, the selected colour of the question screen's light rows where the
+// style has none.
 std::optional<QColor> styleColour(const StyledLabel* label, bool selected) {
     const StyleClient& style = label->style();
+    if (selected && style.isDefined(QStringLiteral("correctColor")))
+        return style.color(QStringLiteral("correctColor"));
     if (selected && style.isDefined(QStringLiteral("selectedColor")))
         return style.color(QStringLiteral("selectedColor"));
     return style.color(QStringLiteral("color"));
