@@ -134,6 +134,17 @@ struct ExamState {
     SubjectListPtr subjects;
 };
 
+// Every message of the run, debug included, for the scan for secrets; the output shows warnings
+// and worse.
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    g_logLines << message;
+    if (type != QtDebugMsg && type != QtInfoMsg && g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Moment)
@@ -147,6 +158,7 @@ class tst_FaultCatalogue : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void fault_data();
     void fault();
 
@@ -167,20 +179,41 @@ private:
 
     std::unique_ptr<ShellFixture> m_shell;
     QSize m_size{480, 800};
+    QStringList m_tokens; // every token the service gave
 };
 
 void tst_FaultCatalogue::initTestCase() {
+    g_previousHandler = qInstallMessageHandler(keepMessage);
     DeviceInfo::setDensityOverride(240);
     DeviceInfo::setApplicationSizeOverride(m_size);
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
 }
 
 void tst_FaultCatalogue::cleanup() {
+    if (m_shell && model() && !model()->authorizationToken().isEmpty())
+        m_tokens << model()->authorizationToken().mid(QStringLiteral("Basic ").size());
     if (m_shell) {
         for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get()))
             static_cast<PopUpContainer*>(popUp)->close();
     }
     m_shell.reset();
+}
+
+// Neither the password nor a token the service gave is in a log line (run with QT_LOGGING_RULES
+// "*.debug=true" to have every line).
+void tst_FaultCatalogue::cleanupTestCase() {
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY(!m_tokens.isEmpty());
+    QStringList leaks;
+    for (const QString& line : std::as_const(g_logLines)) {
+        if (line.contains(kDemoPassword))
+            leaks << line;
+        for (const QString& token : std::as_const(m_tokens)) {
+            if (line.contains(token))
+                leaks << line;
+        }
+    }
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
 }
 
 void tst_FaultCatalogue::startApp(const QString& baseUrl, Store store, const StoredItems& stored,
