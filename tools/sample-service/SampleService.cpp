@@ -177,7 +177,13 @@ SampleService::Answer SampleService::idList(const QHttpServerRequest& request) {
     }
 
     QList<int> ids = m_bank.matching(*difficulty, subjects);
-    std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+    // A long exam from a small bank: the matching questions in the bank's order, again and again,
+    // so that every such exam is the same one.
+    if (!m_misbehaviour.fillLists)
+        std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+    for (qsizetype i = 0, matching = ids.size();
+         m_misbehaviour.fillLists && matching > 0 && ids.size() < *asked; ++i)
+        ids.append(ids.at(i % matching));
     const bool fewer = ids.size() < *asked;
     if (!fewer)
         ids.resize(*asked);

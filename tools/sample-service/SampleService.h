@@ -52,6 +52,7 @@ struct Misbehaviour {
     bool hugeBody = false;         // JSON answers come padded with blanks to several megabytes
     bool redirect = false;         // answers send the client on to another path, where nothing is
     bool refuse = false;           // sign-ins are refused whatever the credentials
+    bool fillLists = false;        // lists: the matching ids in bank order, repeated up to the count
     Shape shape = Shape::Intact;
     std::optional<QByteArray> mensaje; // every question list carries this "Mensaje" header
     QString comment;                   // every question's comment, when not empty

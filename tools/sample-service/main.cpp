@@ -90,6 +90,8 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("truncated-picture"), QStringLiteral("Answer pictures with their first half only.")},
         {QStringLiteral("empty-body"), QStringLiteral("Answer with status 200 and no body.")},
         {QStringLiteral("huge-body"), QStringLiteral("Pad JSON answers with blanks to several megabytes.")},
+        {QStringLiteral("fill-lists"), QStringLiteral("Answer question lists with the matching ids in the "
+                                                      "bank's order, repeated up to the count asked for.")},
         {QStringLiteral("refuse"), QStringLiteral("Refuse every sign-in, whatever the credentials.")},
         {QStringLiteral("redirect"), QStringLiteral("Send every client on to /moved, where nothing is.")},
         {QStringLiteral("shape"),
@@ -164,6 +166,7 @@ int main(int argc, char* argv[]) {
     misbehaviour.hugeBody = parser.isSet(QStringLiteral("huge-body"));
     misbehaviour.redirect = parser.isSet(QStringLiteral("redirect"));
     misbehaviour.refuse = parser.isSet(QStringLiteral("refuse"));
+    misbehaviour.fillLists = parser.isSet(QStringLiteral("fill-lists"));
     if (parser.isSet(QStringLiteral("shape"))) {
         using Shape = Misbehaviour::Shape;
         misbehaviour.shape = parseChoice<Shape>(parser, QStringLiteral("shape"),
