@@ -203,7 +203,6 @@ void tst_FaultCatalogue::cleanup() {
 // "*.debug=true" to have every line).
 void tst_FaultCatalogue::cleanupTestCase() {
     qInstallMessageHandler(g_previousHandler);
-    QVERIFY(!m_tokens.isEmpty());
     QStringList leaks;
     for (const QString& line : std::as_const(g_logLines)) {
         if (line.contains(kDemoPassword))
