@@ -276,9 +276,12 @@ void tst_FaultCatalogue::reach(Moment moment) {
     tap(view<ConfigView>("config")->nextBtn());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("question"));
     QTRY_VERIFY(model()->questionData() && model()->questionData()->question() && !model()->loading());
+    if (moment == Moment::Picture)
+        QTRY_VERIFY(view<QuestionView>("question")->imageBtn()->isVisible());
     if (moment == Moment::Comment) {
         m_shell->app->container()->dispatcher()(ReviseQuestionMessage(model()->questionData()));
         QTRY_COMPARE(m_shell->current(), QStringLiteral("questionRevision"));
+        QTRY_VERIFY(view<QuestionRevisionView>("questionRevision")->commentBtn()->isVisible());
     }
 }
 
@@ -508,6 +511,10 @@ void tst_FaultCatalogue::fault_data() {
         QStringLiteral("caf&eacute con &ntilde y &"), true);
     row("comment: nested references", M::Comment, {"--comment", "&amp;eacute; &&eacute;; &e&aacute;cute;"},
         A::None, QStringLiteral("&eacute; &é; &eácute;"), true);
+    // A question of another shape under review (its marks, its number, its comment).
+    row("review: numbers out of range", M::Comment, {"--shape", "out-of-range"}, A::None, {}, true);
+    row("review: numbers not whole", M::Comment, {"--shape", "fractional-numbers"}, A::None, {}, true);
+    row("review: strings for numbers", M::Comment, {"--shape", "strings-for-numbers"}, A::None, {}, true);
     row("comment: back key over the comment", M::Comment, {"--comment", "caf&eacute;"}, A::None,
         QStringLiteral("café"), true, Back::OverOutcome);
 }
@@ -557,7 +564,7 @@ void tst_FaultCatalogue::fault() {
         QTRY_VERIFY_WITH_TIMEOUT(m_shell->current() == (screen.isEmpty() ? successScreen(moment) : screen),
                                  15000);
     QVERIFY(!m_shell->app->questionLoadingBI()->isVisible());
-    if (moment == Moment::Comment)
+    if (moment == Moment::Comment && !text.isEmpty())
         QCOMPARE(m_shell->open<CommentPopUpContainer>().first()->commentTextField()->plainText(), text);
     const QList<ErrorAlert*> alerts = m_shell->open<ErrorAlert>();
     QCOMPARE(alerts.size(), alert == Alert::None ? 0 : 1);

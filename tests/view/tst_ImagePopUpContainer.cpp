@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <cmath>
 
 using namespace lumeth;
@@ -303,7 +305,9 @@ void tst_ImagePopUpContainer::headerBand() {
 // Two fingers spreading on the picture zoom it in; closing them zooms it back out to the fit.
 void tst_ImagePopUpContainer::pinch() {
     Viewer viewer(240, {480, 800}, {466, 776}, picture(800, 600));
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Qt leaves a test's touch device to the test.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    QPointingDevice* screen = touchScreen.get();
     QWidget* window = viewer.stage.root.get();
     const QPoint centre = viewer.viewer.image()->mapTo(window, viewer.viewer.image()->rect().center());
     const double fit = viewer.scale();
