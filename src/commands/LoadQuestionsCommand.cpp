@@ -5,6 +5,7 @@
 #include "dto/QuestionData.h"
 #include "messages/ErrorMessage.h"
 #include "messages/LoadQuestionsMessage.h"
+#include "messages/LogoutMessage.h"
 #include "messages/NavigationMessage.h"
 #include "messages/ObtainQuestionMessage.h"
 #include "model/PravikModel.h"
@@ -23,6 +24,12 @@
 
 namespace lumeth {
 
+namespace {
+
+constexpr double kLargestExactId = 9007199254740992.0; // 2^53
+
+} // namespace
+
 LoadQuestionsCommand::LoadQuestionsCommand() = default;
 LoadQuestionsCommand::~LoadQuestionsCommand() = default;
 
@@ -30,6 +37,7 @@ void LoadQuestionsCommand::wire(Injector& injector) {
     BaseCommand::wire(injector);
     questionsService = injector.get<HttpService>(QStringLiteral("questionsService"));
     injector.handle<LoadQuestionsMessage>(this, &LoadQuestionsCommand::execute);
+    injector.handle<LogoutMessage>(this, &LoadQuestionsCommand::onLogout);
 }
 
 void LoadQuestionsCommand::execute(const LoadQuestionsMessage& message) {
@@ -68,8 +76,13 @@ void LoadQuestionsCommand::onResponseStatus(int status, const HttpHeaders& heade
     m_status = status;
     for (const auto& [name, value] : headers.entries()) {
         if (name.compare("Mensaje", Qt::CaseInsensitive) == 0) {
+            // A blank text tells the student nothing: an empty information alert would be a box
+            // with only its button. The list decides, as it does without the header.
+            const QString text = headers.value(name);
+            if (text.trimmed().isEmpty())
+                return;
             m_messageShown = true;
-            dispatcher.dispatch(ErrorMessage(Constants::ALERT_INFO, headers.value(name)));
+            dispatcher.dispatch(ErrorMessage(Constants::ALERT_INFO, text));
             return;
         }
     }
@@ -83,9 +96,12 @@ void LoadQuestionsCommand::onComplete(const QString& body) {
     }
     QList<QuestionDataPtr> questionSlots;
     for (const QJsonValue& id : document.array()) {
+        // An id goes back to the service as a decimal integer: one that is not a whole number, or
+        // that a double cannot hold exactly, names no question.
         const double idQuestion = JsonValues::numberOf(id);
-        if (!std::isfinite(idQuestion)) {
-            error(QStringLiteral("the question list holds an id that is no number"));
+        if (!std::isfinite(idQuestion) || std::trunc(idQuestion) != idQuestion || idQuestion < 0 ||
+            idQuestion > kLargestExactId) {
+            error(QStringLiteral("the question list holds an id that is no whole number"));
             return;
         }
         questionSlots.append(std::make_shared<QuestionData>(idQuestion));
@@ -109,6 +125,14 @@ void LoadQuestionsCommand::onComplete(const QString& body) {
 
 void LoadQuestionsCommand::onIOError(const QString& reason) {
     error(reason);
+}
+
+void LoadQuestionsCommand::onLogout(const LogoutMessage& message) {
+    Q_UNUSED(message)
+    if (!m_loader || !m_loader->isPending())
+        return;
+    m_loader->abandon();
+    pravikModel->setLoading(false);
 }
 
 void LoadQuestionsCommand::resetExam() {

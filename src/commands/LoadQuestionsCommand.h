@@ -12,6 +12,7 @@ class HttpHeaders;
 class HttpLoader;
 class HttpService;
 class LoadQuestionsMessage;
+class LogoutMessage;
 
 // Starts an exam: asks the question service for ids that match the settings, makes one slot per
 // id, resets the counters and the clock, has slot 0 shown and shows the question screen.
@@ -29,6 +30,9 @@ public:
     void onResponseStatus(int status, const HttpHeaders& headers);
     void onComplete(const QString& body);
     void onIOError(const QString& reason);
+    // Signing out (the back key on the set-up screen) drops an exam start still under way: its
+    // answer must not put a signed-out student into an exam.
+    void onLogout(const LogoutMessage& message);
 
     // No slot shown, counters at 0, the clock reset to "00:00" and stopped.
     void resetExam();

@@ -29,11 +29,21 @@
 #include <QScroller>
 
 #include <algorithm>
+#include <QLocale>
+
 #include <cmath>
 
 namespace lumeth {
 
 namespace {
+
+// A number from the service as the student reads it: whole numbers as their digits, anything a
+// 64-bit integer cannot hold (1e300) as the number's shortest text, never a conversion out of range.
+QString numberText(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 9007199254740992.0)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 const char* const kTitle = QT_TRID_NOOP("revision.title");
 const char* const kSubtitle = QT_TRID_NOOP("revision.subtitle");
@@ -221,7 +231,10 @@ void QuestionRevisionView::rebuildOptionsList() {
     m_optionsList->setDataProvider(m_options);
     const QuestionPtr revised = model->questionData()->question();
     const double correct = revised ? revised->correct() : std::nan("");
-    m_optionsList->setSelectedIndex(std::isfinite(correct) ? int(correct) - 1 : -1);
+    // A right option that the question does not have (0, 9, 1e300, 2.5) marks none.
+    const qsizetype optionCount = revised && revised->options() ? revised->options()->size() : 0;
+    const bool known = correct >= 1 && correct <= double(optionCount) && std::trunc(correct) == correct;
+    m_optionsList->setSelectedIndex(known ? int(correct) - 1 : -1);
     m_optionsList->updateGeometry();
     invalidateProperties();
     invalidateDisplayList();
@@ -323,9 +336,8 @@ void QuestionRevisionView::commitProperties() {
 
     m_statementTA->setText(shown ? shown->statement() : QString());
     m_subject = shown ? shown->subject() : QString();
-    m_numberLb->setText(shown && !std::isnan(shown->number())
-                            ? text(kNumber, {QString::number(qint64(shown->number()))})
-                            : QString());
+    m_numberLb->setText(shown && !std::isnan(shown->number()) ? text(kNumber, {numberText(shown->number())})
+                                                              : QString());
     const QString session =
         shown ? shortenYear(shown->examSession(), shown->number(), shown->subject()) : QString();
     m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));

@@ -29,11 +29,21 @@
 #include <QScroller>
 
 #include <algorithm>
+#include <QLocale>
+
 #include <cmath>
 
 namespace lumeth {
 
 namespace {
+
+// A number from the service as the student reads it: whole numbers as their digits, anything a
+// 64-bit integer cannot hold (1e300) as the number's shortest text, never a conversion out of range.
+QString numberText(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 9007199254740992.0)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 const char* const kTitle = QT_TRID_NOOP("question.title");
 const char* const kSubtitle = QT_TRID_NOOP("question.subtitle");
@@ -251,7 +261,7 @@ void QuestionView::commitProperties() {
     m_statementTA->setText(question ? question->statement() : QString());
     m_subject = question ? question->subject() : QString();
     m_numberLb->setText(question && !std::isnan(question->number())
-                            ? text(kNumber, {QString::number(qint64(question->number()))})
+                            ? text(kNumber, {numberText(question->number())})
                             : QString());
     const QString session =
         question ? shortenYear(question->examSession(), current, question->subject()) : QString();

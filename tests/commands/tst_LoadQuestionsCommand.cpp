@@ -217,6 +217,12 @@ void tst_LoadQuestionsCommand::keepsExamWhenNoneStarts_data() {
                                    << "";
     QTest::newRow("an id that is no number")
         << QStringList() << QByteArray(R"([1,"two",3])") << 200 << Headers() << "";
+    QTest::newRow("an id that is not whole")
+        << QStringList() << QByteArray(R"([1,2.5,3])") << 200 << Headers() << "";
+    QTest::newRow("an id out of range") << QStringList() << QByteArray(R"([1,1e300])") << 200 << Headers() << "";
+    QTest::newRow("a negative id") << QStringList() << QByteArray(R"([-4])") << 200 << Headers() << "";
+    QTest::newRow("empty list with a blank Mensaje")
+        << QStringList() << QByteArray("[]") << 200 << Headers{{"Mensaje", " "}} << "";
     QTest::newRow("a list with an error status")
         << QStringList() << QByteArray("[1,2]") << 500 << Headers() << "";
     QTest::newRow("empty list") << QStringList() << QByteArray("[]") << 200 << Headers() << "";

@@ -42,6 +42,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
+
 #include <cmath>
 
 using namespace lumeth;
@@ -213,7 +215,9 @@ void tst_RevisionJourney::answerNoToTheConfirmation() {
 // Two fingers on the picture, spread (or closed) symmetrically about its centre.
 void tst_RevisionJourney::pinch(QWidget* image, int from, int to) {
     QWidget* window = m_shell->app.get();
-    static QPointingDevice* screen = QTest::createTouchDevice();
+    // Qt leaves a test's touch device to the test.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    QPointingDevice* screen = touchScreen.get();
     const QPoint centre = image->mapTo(window, image->rect().center());
     // Touches count only on the screen: a window taller than the test screen is moved up to
     // bring the picture onto it.

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     command.onComplete(answer.body);
 
     const auto& shell = harness.shell;
-    if (answer.headers.contains("Mensaje")) {
+    // A blank "Mensaje" says nothing and shows nothing.
+    if (answer.headers.contains("Mensaje") && !answer.headers.value("Mensaje").trimmed().isEmpty()) {
         LUMETH_FUZZ_CHECK(!shell.alerts.isEmpty());
         LUMETH_FUZZ_CHECK(shell.alerts.first().severity == Constants::ALERT_INFO);
         LUMETH_FUZZ_CHECK(shell.alerts.first().errorMessage == answer.headers.value("Mensaje"));
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LUMETH_FUZZ_CHECK(document.isArray() && examSlots->size() == document.array().size() &&
                       !examSlots->isEmpty());
     for (qsizetype i = 0; i < examSlots->size(); ++i) {
-        LUMETH_FUZZ_CHECK(std::isfinite(examSlots->at(i)->idQuestion()));
+        const double id = examSlots->at(i)->idQuestion();
+        LUMETH_FUZZ_CHECK(std::isfinite(id) && std::trunc(id) == id && id >= 0);
         LUMETH_FUZZ_CHECK(!examSlots->at(i)->question());
     }
     LUMETH_FUZZ_CHECK(model->questionsRemaining() == double(examSlots->size()));

@@ -127,4 +127,12 @@ const QByteArray* SampleBank::picture(const QString& name) const {
     return it == m_pictures.cend() ? nullptr : &*it;
 }
 
+const QByteArray* SampleBank::firstPicture() const {
+    if (m_pictures.isEmpty())
+        return nullptr;
+    QStringList names = m_pictures.keys();
+    names.sort();
+    return picture(names.first());
+}
+
 } // namespace lumeth::sample

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] const Question* question(int id) const;
     // The PNG bytes of a picture by the name the questions use, or null when there is none.
     [[nodiscard]] const QByteArray* picture(const QString& name) const;
+    // The PNG bytes of one of the pictures (null when the bank has none).
+    [[nodiscard]] const QByteArray* firstPicture() const;
 
 private:
     QList<Subject> m_subjects;

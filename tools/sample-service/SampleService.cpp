@@ -49,10 +49,14 @@ SampleService::SampleService(SampleBank bank, AccountBook accounts, Misbehaviour
     : QObject(parent)
     , m_bank(std::move(bank))
     , m_accounts(std::move(accounts))
-    , m_misbehaviour(misbehaviour) {
+    , m_misbehaviour(misbehaviour)
+    , m_goodLeft(misbehaviour.faultSkip)
+    , m_faultsLeft(misbehaviour.faultTimes) {
     m_server.route("/campus/Account", QHttpServerRequest::Method::Post,
                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                       respond(std::move(responder), signIn(request));
+                       Answer answer = signIn(request);
+                       answer.kind = Misbehaviour::Kind::SignIn;
+                       respond(std::move(responder), std::move(answer));
                    });
     m_server.route("/kovda/DruvelDemo", QHttpServerRequest::Method::Get,
                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -63,7 +67,8 @@ SampleService::SampleService(SampleBank bank, AccountBook accounts, Misbehaviour
                        respond(std::move(responder), questions(request, true));
                    });
     m_server.setMissingHandler([this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        respond(std::move(responder), error(404, QStringLiteral("no such resource")));
+        // Where a redirect sends a client: never spoiled, so that no redirect leads to another.
+        write(responder, error(404, QStringLiteral("no such resource")), false);
     });
 }
 
@@ -89,11 +94,7 @@ SampleService::Answer SampleService::signIn(const QHttpServerRequest& request) {
         return error(400, QStringLiteral("expected {\"UserName\": text, \"Password\": text}"));
 
     if (!m_accounts.verify(object.value(u"UserName").toString(), object.value(u"Password").toString())) {
-        Answer refusal = m_misbehaviour.refusalAnswer == Misbehaviour::RefusalAnswer::Token
-                             ? json(QJsonDocument(QJsonObject{{u"resultado"_qs, u"t"_qs}}))
-                             : error(401, QStringLiteral("unknown user name or password"));
-        refusal.headers.append({refusalHeaderName(), QByteArrayLiteral("Basic realm=\"campus\"")});
-        return refusal;
+        return refusal();
     }
 
     using Kind = Misbehaviour::SignInAnswer;
@@ -107,9 +108,13 @@ SampleService::Answer SampleService::signIn(const QHttpServerRequest& request) {
     case Kind::Array:
         return json(QJsonDocument(QJsonArray{m_accounts.issueToken(false)}));
     case Kind::Text:
-        return Answer{200, {}, QByteArrayLiteral("text/plain"), m_accounts.issueToken(false).toLatin1()};
+        return Answer{Misbehaviour::Kind::SignIn,
+                      200,
+                      {},
+                      QByteArrayLiteral("text/plain"),
+                      m_accounts.issueToken(false).toLatin1()};
     case Kind::Empty:
-        return Answer{200, {}, kJsonType, {}};
+        return Answer{Misbehaviour::Kind::SignIn, 200, {}, kJsonType, {}};
     }
     return error(500, QStringLiteral("unexpected sign-in answer"));
 }
@@ -125,8 +130,16 @@ SampleService::Answer SampleService::questions(const QHttpServerRequest& request
         const QStringList names = query.allQueryItemValues(u"imagen"_qs, QUrl::FullyDecoded);
         if (names.size() != 1)
             return error(400, QStringLiteral("one picture name expected"));
-        return picture(names.first());
+        Answer answer = picture(names.first());
+        answer.kind = Misbehaviour::Kind::Picture;
+        return answer;
     }
+
+    using Kind = Misbehaviour::Kind;
+    const Kind kind = keys.isEmpty()                    ? Kind::Subjects
+                      : keys == QSet<QString>{u"id"_qs} ? Kind::Content
+                      : keys.contains(u"nPreguntas"_qs) ? Kind::List
+                                                        : Kind::Any;
 
     if (members) {
         static const QRegularExpression basic(QStringLiteral("^Basic (\\S+)$"));
@@ -136,22 +149,23 @@ SampleService::Answer SampleService::questions(const QHttpServerRequest& request
             Answer refusal = error(401, QStringLiteral("sign in first"));
             refusal.headers.append(
                 {QByteArrayLiteral("Www-Authenticate"), QByteArrayLiteral("Basic realm=\"kovda\"")});
+            refusal.kind = kind;
             return refusal;
         }
     }
 
-    if (keys.isEmpty())
-        return subjectList();
-    if (keys == QSet<QString>{u"id"_qs}) {
+    Answer answer = error(400, QStringLiteral("unsupported query"));
+    if (keys.isEmpty()) {
+        answer = subjectList();
+    } else if (kind == Kind::Content) {
         const QStringList ids = query.allQueryItemValues(u"id"_qs, QUrl::FullyDecoded);
-        if (ids.size() != 1)
-            return error(400, QStringLiteral("one id expected"));
-        return content(ids.first());
+        answer = ids.size() != 1 ? error(400, QStringLiteral("one id expected")) : content(ids.first());
+    } else if (keys == QSet<QString>{u"nPreguntas"_qs, u"dificultad"_qs} ||
+               keys == QSet<QString>{u"nPreguntas"_qs, u"dificultad"_qs, u"asignatura"_qs}) {
+        answer = idList(request);
     }
-    if (keys == QSet<QString>{u"nPreguntas"_qs, u"dificultad"_qs} ||
-        keys == QSet<QString>{u"nPreguntas"_qs, u"dificultad"_qs, u"asignatura"_qs})
-        return idList(request);
-    return error(400, QStringLiteral("unsupported query"));
+    answer.kind = kind;
+    return answer;
 }
 
 SampleService::Answer SampleService::idList(const QHttpServerRequest& request) {
@@ -174,7 +188,13 @@ SampleService::Answer SampleService::idList(const QHttpServerRequest& request) {
     }
 
     QList<int> ids = m_bank.matching(*difficulty, subjects);
-    std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+    // A long exam from a small bank: the matching questions in the bank's order, again and again,
+    // so that every such exam is the same one.
+    if (!m_misbehaviour.fillLists)
+        std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+    for (qsizetype i = 0, matching = ids.size();
+         m_misbehaviour.fillLists && matching > 0 && ids.size() < *asked; ++i)
+        ids.append(ids.at(i % matching));
     const bool fewer = ids.size() < *asked;
     if (!fewer)
         ids.resize(*asked);
@@ -182,8 +202,7 @@ SampleService::Answer SampleService::idList(const QHttpServerRequest& request) {
     QJsonArray array;
     for (int id : ids)
         array.append(id);
-    Answer answer = m_misbehaviour.listNotArray ? json(QJsonDocument(QJsonObject{{u"ids"_qs, array}}))
-                                                : json(QJsonDocument(array));
+    Answer answer = json(QJsonDocument(array));
     if (fewer) {
         const QString message = QStringLiteral("Only %1 of the %2 questions asked for match your settings.")
                                     .arg(ids.size())
@@ -200,7 +219,12 @@ SampleService::Answer SampleService::content(const QString& id) const {
     const SampleBank::Question* question = m_bank.question(*number);
     if (!question)
         return error(404, QStringLiteral("no such question"));
-    return json(QJsonDocument(question->answer));
+    QJsonObject answer = question->answer;
+    if (!m_misbehaviour.comment.isEmpty())
+        answer.insert(u"comentario"_qs, m_misbehaviour.comment);
+    if (!m_misbehaviour.pictureName.isEmpty())
+        answer.insert(u"imagen"_qs, m_misbehaviour.pictureName);
+    return json(QJsonDocument(answer));
 }
 
 SampleService::Answer SampleService::subjectList() const {
@@ -214,21 +238,30 @@ SampleService::Answer SampleService::subjectList() const {
 }
 
 SampleService::Answer SampleService::picture(const QString& name) const {
-    const QByteArray* png = m_bank.picture(name);
+    // A renamed picture is the bank's first one under the name every question gives.
+    const QByteArray* png = !m_misbehaviour.pictureName.isEmpty() && name == m_misbehaviour.pictureName
+                                ? m_bank.firstPicture()
+                                : m_bank.picture(name);
     if (!png)
         return error(404, QStringLiteral("no such picture"));
-    if (m_misbehaviour.badPicture)
-        return Answer{
-            200, {}, QByteArrayLiteral("image/png"), QByteArrayLiteral("these bytes are no picture")};
-    return Answer{200, {}, QByteArrayLiteral("image/png"), *png};
+    return Answer{Misbehaviour::Kind::Picture, 200, {}, QByteArrayLiteral("image/png"), *png};
 }
 
 SampleService::Answer SampleService::json(const QJsonDocument& document, int status) {
-    return Answer{status, {}, kJsonType, document.toJson(QJsonDocument::Compact)};
+    return Answer{Misbehaviour::Kind::Any, status, {}, kJsonType, document.toJson(QJsonDocument::Compact)};
 }
 
 SampleService::Answer SampleService::error(int status, const QString& message) {
     return json(QJsonDocument(QJsonObject{{u"error"_qs, message}}), status);
+}
+
+SampleService::Answer SampleService::refusal() const {
+    Answer answer = m_misbehaviour.refusalAnswer == Misbehaviour::RefusalAnswer::Token
+                        ? json(QJsonDocument(QJsonObject{{u"resultado"_qs, u"t"_qs}}))
+                        : error(401, QStringLiteral("unknown user name or password"));
+    answer.headers.append({refusalHeaderName(), QByteArrayLiteral("Basic realm=\"campus\"")});
+    answer.kind = Misbehaviour::Kind::SignIn;
+    return answer;
 }
 
 QByteArray SampleService::refusalHeaderName() const {
@@ -243,7 +276,102 @@ QByteArray SampleService::refusalHeaderName() const {
     return QByteArrayLiteral("Www-Authenticate");
 }
 
+bool SampleService::misbehavesFor(Misbehaviour::Kind kind) const {
+    if (m_misbehaviour.faultOn != Misbehaviour::Kind::Any && m_misbehaviour.faultOn != kind)
+        return false;
+    if (m_goodLeft > 0) {
+        --m_goodLeft;
+        return false;
+    }
+    if (m_faultsLeft == 0)
+        return false;
+    if (m_faultsLeft > 0)
+        --m_faultsLeft;
+    return true;
+}
+
+namespace {
+
+QJsonValue reshaped(const QJsonValue& value, Misbehaviour::Shape shape) {
+    using Shape = Misbehaviour::Shape;
+    if (value.isArray()) {
+        if (shape == Shape::MissingMembers)
+            return QJsonArray();
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array.append(reshaped(element, shape));
+        return array;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QJsonObject changed;
+        if (shape == Shape::MissingMembers)
+            return changed;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            changed.insert(it.key(), reshaped(it.value(), shape));
+        return changed;
+    }
+    switch (shape) {
+    case Shape::NullMembers:
+        return QJsonValue::Null;
+    case Shape::StringsForNumbers:
+        return value.isDouble() ? QJsonValue(QString::number(value.toDouble(), 'g', 17)) : value;
+    case Shape::OutOfRange:
+        return value.isDouble() ? QJsonValue(1e300) : value;
+    case Shape::FractionalNumbers:
+        return value.isDouble() ? QJsonValue(value.toDouble() + 0.5) : value;
+    default:
+        return value;
+    }
+}
+
+QByteArray reshapedBody(const QByteArray& body, Misbehaviour::Shape shape) {
+    using Shape = Misbehaviour::Shape;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isNull())
+        return body;
+    QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    if (shape == Shape::ObjectForArray && value.isArray())
+        value = QJsonObject{{u"ids"_qs, value}};
+    else if (shape == Shape::ArrayForObject && value.isObject())
+        value = QJsonArray{value};
+    else
+        value = reshaped(value, shape);
+    const QJsonDocument out =
+        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return out.toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
 SampleService::Answer SampleService::spoiled(Answer answer) const {
+    using Kind = Misbehaviour::Kind;
+    const bool ok = answer.status >= 200 && answer.status < 300;
+    if (ok && answer.kind == Kind::List && m_misbehaviour.listNotArray)
+        answer.body = reshapedBody(answer.body, Misbehaviour::Shape::ObjectForArray);
+    if (ok && answer.contentType == kJsonType && m_misbehaviour.shape != Misbehaviour::Shape::Intact)
+        answer.body = reshapedBody(answer.body, m_misbehaviour.shape);
+    if (answer.kind == Kind::SignIn && m_misbehaviour.refuse)
+        answer = refusal();
+    if (ok && answer.kind == Kind::Picture && m_misbehaviour.badPicture)
+        answer.body = QByteArrayLiteral("these bytes are no picture");
+    if (ok && answer.kind == Kind::Picture && m_misbehaviour.truncatedPicture)
+        answer.body.truncate(answer.body.size() / 2);
+    if (answer.kind == Kind::List && m_misbehaviour.mensaje) {
+        answer.headers.removeIf([](const auto& header) { return header.first == "Mensaje"; });
+        answer.headers.append({QByteArrayLiteral("Mensaje"), *m_misbehaviour.mensaje});
+    }
+    if (m_misbehaviour.hugeBody && answer.contentType == kJsonType && !answer.body.isEmpty())
+        answer.body.insert(1, QByteArray(6 * 1024 * 1024, ' '));
+    if (m_misbehaviour.emptyBody) {
+        answer.status = 200;
+        answer.body.clear();
+    }
+    if (m_misbehaviour.redirect) {
+        answer.status = 307;
+        answer.headers.append({QByteArrayLiteral("Location"), QByteArrayLiteral("/moved")});
+        answer.body.clear();
+    }
     if (m_misbehaviour.forcedStatus != 0)
         answer = error(m_misbehaviour.forcedStatus, QStringLiteral("the service is out of order"));
     if (answer.contentType == kJsonType && !answer.body.isEmpty()) {
@@ -262,15 +390,17 @@ SampleService::Answer SampleService::spoiled(Answer answer) const {
 }
 
 void SampleService::respond(QHttpServerResponder&& responder, Answer answer) const {
-    answer = spoiled(std::move(answer));
-    if (m_misbehaviour.delayMs <= 0) {
-        write(responder, answer, m_misbehaviour.dropMidBody);
+    const bool faulty = misbehavesFor(answer.kind);
+    if (faulty)
+        answer = spoiled(std::move(answer));
+    const bool drop = faulty && m_misbehaviour.dropMidBody;
+    if (!faulty || m_misbehaviour.delayMs <= 0) {
+        write(responder, answer, drop);
         return;
     }
     // The client may give up first; then its socket is gone and nothing is written.
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> socket = held->socket();
-    const bool drop = m_misbehaviour.dropMidBody;
     QTimer::singleShot(m_misbehaviour.delayMs, this, [held, socket, answer, drop] {
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
             write(*held, answer, drop);

@@ -3,6 +3,7 @@
 #include "AccountBook.h"
 #include "SampleBank.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QHttpServer>
 #include <QList>
@@ -29,9 +30,36 @@ struct Misbehaviour {
     SignInAnswer signIn = SignInAnswer::Token;
     RefusalHeader refusalHeader = RefusalHeader::Mixed;
     RefusalAnswer refusalAnswer = RefusalAnswer::Error;
-    bool listNotArray = false; // the id list comes as an object
-    bool badPicture = false;   // pictures come as bytes that are no image
-    bool dropMidBody = false;  // every answer announces its full length, sends half and hangs up
+    // The answers that the misbehaviours below (and the delay, status and JSON ones above) touch.
+    enum class Kind { Any, SignIn, List, Content, Subjects, Picture };
+    // JSON answers of another shape than the one the clients expect.
+    enum class Shape {
+        Intact,
+        ObjectForArray, // an array comes wrapped in an object
+        ArrayForObject, // an object comes inside an array
+        StringsForNumbers,
+        MissingMembers,   // objects and arrays come empty
+        NullMembers,      // every member and element is null
+        OutOfRange,       // every number is 1e300
+        FractionalNumbers // every number has a half added
+    };
+
+    bool listNotArray = false;     // the id list comes as an object
+    bool badPicture = false;       // pictures come as bytes that are no image
+    bool truncatedPicture = false; // pictures come cut in half
+    bool dropMidBody = false;      // every answer announces its full length, sends half and hangs up
+    bool emptyBody = false;        // answers come with status 200 and no body at all
+    bool hugeBody = false;         // JSON answers come padded with blanks to several megabytes
+    bool redirect = false;         // answers send the client on to another path, where nothing is
+    bool refuse = false;           // sign-ins are refused whatever the credentials
+    bool fillLists = false;        // lists: the matching ids in bank order, repeated up to the count
+    Shape shape = Shape::Intact;
+    std::optional<QByteArray> mensaje; // every question list carries this "Mensaje" header
+    QString comment;                   // every question's comment, when not empty
+    QString pictureName;               // every question's picture, when not empty
+    Kind faultOn = Kind::Any;
+    int faultSkip = 0;   // answer this many of that kind well before misbehaving
+    int faultTimes = -1; // misbehave for this many answers of that kind, then behave (-1: always)
 };
 
 class SampleService : public QObject {
@@ -50,6 +78,7 @@ public:
 
 private:
     struct Answer {
+        Misbehaviour::Kind kind = Misbehaviour::Kind::Any;
         int status = 200;
         QList<std::pair<QByteArray, QByteArray>> headers;
         QByteArray contentType;
@@ -66,6 +95,8 @@ private:
     static Answer json(const QJsonDocument& document, int status = 200);
     static Answer error(int status, const QString& message);
     QByteArray refusalHeaderName() const;
+    Answer refusal() const;
+    [[nodiscard]] bool misbehavesFor(Misbehaviour::Kind kind) const;
     Answer spoiled(Answer answer) const;
 
     void respond(QHttpServerResponder&& responder, Answer answer) const;
@@ -75,6 +106,8 @@ private:
     SampleBank m_bank;
     AccountBook m_accounts;
     Misbehaviour m_misbehaviour;
+    mutable int m_goodLeft = 0;
+    mutable int m_faultsLeft = -1;
 };
 
 } // namespace lumeth::sample

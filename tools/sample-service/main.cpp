@@ -87,6 +87,34 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("bad-picture"), QStringLiteral("Answer pictures with bytes that are no image.")},
         {QStringLiteral("drop-mid-body"),
          QStringLiteral("Announce every body in full, send half of it and close the connection.")},
+        {QStringLiteral("truncated-picture"), QStringLiteral("Answer pictures with their first half only.")},
+        {QStringLiteral("empty-body"), QStringLiteral("Answer with status 200 and no body.")},
+        {QStringLiteral("huge-body"), QStringLiteral("Pad JSON answers with blanks to several megabytes.")},
+        {QStringLiteral("fill-lists"), QStringLiteral("Answer question lists with the matching ids in the "
+                                                      "bank's order, repeated up to the count asked for.")},
+        {QStringLiteral("refuse"), QStringLiteral("Refuse every sign-in, whatever the credentials.")},
+        {QStringLiteral("redirect"), QStringLiteral("Send every client on to /moved, where nothing is.")},
+        {QStringLiteral("shape"),
+         QStringLiteral(
+             "Answer JSON of another shape: object-for-array, array-for-object, strings-for-numbers, "
+             "missing-members, null-members, out-of-range, fractional-numbers."),
+         QStringLiteral("KIND")},
+        {QStringLiteral("mensaje"),
+         QStringLiteral("Give every question list this \"Mensaje\" header (UTF-8)."), QStringLiteral("TEXT")},
+        {QStringLiteral("comment"), QStringLiteral("Give every question this comment."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("picture-name"),
+         QStringLiteral("Give every question this picture name, and serve the first picture under it."),
+         QStringLiteral("NAME")},
+        {QStringLiteral("fault-on"),
+         QStringLiteral("Misbehave only in answers of one kind: sign-in, list, content, subjects, picture."),
+         QStringLiteral("KIND")},
+        {QStringLiteral("fault-skip"),
+         QStringLiteral("Answer the first N answers (of that kind) well before misbehaving."),
+         QStringLiteral("N")},
+        {QStringLiteral("fault-times"),
+         QStringLiteral("Misbehave in the first N answers (of that kind) only, then answer well."),
+         QStringLiteral("N")},
     });
     parser.process(app);
 
@@ -133,6 +161,40 @@ int main(int argc, char* argv[]) {
     misbehaviour.listNotArray = parser.isSet(QStringLiteral("list-not-array"));
     misbehaviour.badPicture = parser.isSet(QStringLiteral("bad-picture"));
     misbehaviour.dropMidBody = parser.isSet(QStringLiteral("drop-mid-body"));
+    misbehaviour.truncatedPicture = parser.isSet(QStringLiteral("truncated-picture"));
+    misbehaviour.emptyBody = parser.isSet(QStringLiteral("empty-body"));
+    misbehaviour.hugeBody = parser.isSet(QStringLiteral("huge-body"));
+    misbehaviour.redirect = parser.isSet(QStringLiteral("redirect"));
+    misbehaviour.refuse = parser.isSet(QStringLiteral("refuse"));
+    misbehaviour.fillLists = parser.isSet(QStringLiteral("fill-lists"));
+    if (parser.isSet(QStringLiteral("shape"))) {
+        using Shape = Misbehaviour::Shape;
+        misbehaviour.shape = parseChoice<Shape>(parser, QStringLiteral("shape"),
+                                                {{"object-for-array", Shape::ObjectForArray},
+                                                 {"array-for-object", Shape::ArrayForObject},
+                                                 {"strings-for-numbers", Shape::StringsForNumbers},
+                                                 {"missing-members", Shape::MissingMembers},
+                                                 {"null-members", Shape::NullMembers},
+                                                 {"out-of-range", Shape::OutOfRange},
+                                                 {"fractional-numbers", Shape::FractionalNumbers}});
+    }
+    if (parser.isSet(QStringLiteral("mensaje")))
+        misbehaviour.mensaje = parser.value(QStringLiteral("mensaje")).toUtf8();
+    misbehaviour.comment = parser.value(QStringLiteral("comment"));
+    misbehaviour.pictureName = parser.value(QStringLiteral("picture-name"));
+    if (parser.isSet(QStringLiteral("fault-on"))) {
+        using Kind = Misbehaviour::Kind;
+        misbehaviour.faultOn = parseChoice<Kind>(parser, QStringLiteral("fault-on"),
+                                                 {{"sign-in", Kind::SignIn},
+                                                  {"list", Kind::List},
+                                                  {"content", Kind::Content},
+                                                  {"subjects", Kind::Subjects},
+                                                  {"picture", Kind::Picture}});
+    }
+    if (parser.isSet(QStringLiteral("fault-skip")))
+        misbehaviour.faultSkip = parseNumber(parser, QStringLiteral("fault-skip"), 0, 1000000);
+    if (parser.isSet(QStringLiteral("fault-times")))
+        misbehaviour.faultTimes = parseNumber(parser, QStringLiteral("fault-times"), 0, 1000000);
 
     const int port = parseNumber(parser, QStringLiteral("port"), 0, 65535);
     const QString accountsFile =

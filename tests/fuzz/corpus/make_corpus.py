@@ -86,3 +86,12 @@ write("PictureDecoding", "rgb-4x4.png", rgb)
 write("PictureDecoding", "grey-1x1.png", png(1, 1, 0, 8, [b"\x80"]))
 write("PictureDecoding", "palette-2x2.png", png(2, 2, 3, 8, [b"\x00\x01", b"\x01\x00"], palette=b"\xff\x00\x00\x00\x00\xff"))
 write("PictureDecoding", "truncated.png", rgb[: len(rgb) // 2])
+
+# Comments on their way into the comment pop-up: the bank's that hold references, and the odd ones.
+with_references = [q["comentario"] for q in bank["questions"] if "&" in q.get("comentario", "")]
+for number, comment in enumerate(with_references[:8]):
+    write("CommentEntities", f"bank-{number}", comment)
+write("CommentEntities", "unknown", "&bogus; &Eacute &EACUTE; &#233; &#x00e9; <b>&eacute;</b>")
+write("CommentEntities", "unterminated", "caf&eacute tiene &aacute&ntilde &")
+write("CommentEntities", "nested", "&amp;eacute; &&eacute;; &e&aacute;cute; &amp;amp;lt; &l&lt;t;")
+write("CommentEntities", "markup", "<p>a &lt;b&gt; b</p><br/><i>&ldquo;x&rdquo;</i> &nbsp;&nbsp;&deg;")
