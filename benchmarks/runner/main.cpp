@@ -2,8 +2,11 @@
 // and turns their figures into one table.
 //   lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE
 //   lumeth-bench report FILE... [--json OUT]
+//   lumeth-bench serve-long-exam
 // measure writes the figures of one platform (the one the environment selects) to FILE; report
-// prints one table of every FILE given and, with --json, writes them all to OUT.
+// prints one table of every FILE given and, with --json, writes them all to OUT. serve-long-exam
+// runs the long exam's server alone, printing its address, until it is stopped (for profiling
+// one path of lumeth-bench-app by hand).
 
 #include "BenchSupport.h"
 
@@ -571,9 +574,13 @@ int measure(const QStringList& arguments) {
         rows.append(row(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture, step to painted "
                                        "(100 steps a run)"),
                         QStringLiteral("ms"), zoomStepRuns, value, median(floorRepaint),
-                        QStringLiteral("<= 4 ms a step (worst %1 ms)").arg(worst, 0, 'f', 2),
+                        QStringLiteral("<= 4 ms a step (worst %1 ms; floor's worst repaint %2 ms)")
+                            .arg(worst, 0, 'f', 2)
+                            .arg(maximum(floorRepaint), 0, 'f', 2),
                         worst <= 4.0 && zoomFailures == 0,
-                        {{QStringLiteral("worst"), worst}, {QStringLiteral("failed"), zoomFailures}}));
+                        {{QStringLiteral("worst"), worst},
+                         {QStringLiteral("floorWorst"), maximum(floorRepaint)},
+                         {QStringLiteral("failed"), zoomFailures}}));
     } else {
         rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
                            QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
@@ -732,6 +739,15 @@ int main(int argc, char* argv[]) {
         return measure(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("report"))
         return report(arguments.mid(1));
-    err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT]" << Qt::endl;
+    if (arguments.value(0) == QLatin1String("serve-long-exam")) {
+        LongExamServer server;
+        const QString url = server.start();
+        if (url.isEmpty())
+            return 1;
+        QTextStream(stdout) << url << Qt::endl;
+        return QCoreApplication::exec();
+    }
+    err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT] | "
+             "lumeth-bench serve-long-exam" << Qt::endl;
     return 2;
 }
