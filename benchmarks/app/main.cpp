@@ -33,6 +33,7 @@
 #include "platform/container/Container.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/StartUpWarmUp.h"
 #include "platform/store/KeychainLocalStore.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/ItemList.h"
@@ -304,6 +305,8 @@ int main(int argc, char* argv[]) {
     // As src/main.cpp: one widget unit is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     PaintWatchApplication application(argc, argv);
+    // As src/main.cpp: libraries the first screen needs are loaded beside the window being made.
+    const StartUpWarmUp warmUp;
     const qint64 applicationMade = monotonicNs();
     QApplication::setApplicationName(QStringLiteral("Lumeth"));
 
