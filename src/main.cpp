@@ -1,6 +1,7 @@
 #include "Lumeth.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/StartUpWarmUp.h"
 #include "platform/ui/Stage.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     // One widget unit is one device pixel: the app lays out by density class itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    const lumeth::StartUpWarmUp warmUp;
     QApplication::setApplicationName(QStringLiteral("Lumeth"));
 
     const lumeth::DeviceArguments device = lumeth::DeviceArguments::parse(application.arguments().mid(1));

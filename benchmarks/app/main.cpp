@@ -8,6 +8,13 @@
 // With --exam N (signed in, from the set-up screen), an exam is started and "next" is tapped N times
 // over slots not yet fetched ("fetching <ns>" each, tap until the new question's statement
 // painted), then, back at the first slot, N times over fetched ones ("fetched <ns>").
+// With --long-exam N (from the login screen, against a service that signs anyone in and has N
+// questions), the app signs in, starts an exam of N questions and steps through all of them;
+// on the last one it prints "examrss <kB>" and "exambitmaps <bytes>". It then finishes the exam,
+// asks for the result list ("listnav <ns>": request until the row at the bottom of the view
+// painted), flings it from top to bottom ("listframe <ns>" per frame, "listend 1" at the bottom),
+// and with --picture NAME opens that picture in the viewer and takes 100 zoom-and-drag steps
+// ("zoomstep <ns>": the step until the picture painted).
 // Slots for which the app has no screen class yet get a small stand-in screen. The last two forms
 // only write (or remove) the sign-in that the app finds stored at its next start, and exit.
 
@@ -16,23 +23,37 @@
 #include "commands/LoadConfigCommand.h"
 #include "configuration/EditionConfiguration.h"
 #include "Lumeth.h"
+#include "messages/ChangeConfigMessage.h"
+#include "messages/FinishExamMessage.h"
+#include "messages/LoadImageMessage.h"
 #include "messages/LoadQuestionsMessage.h"
+#include "messages/LoginMessage.h"
 #include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/StartUpWarmUp.h"
 #include "platform/store/KeychainLocalStore.h"
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/ItemList.h"
+#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
+#include "utils/Constants.h"
+#include "view/components/ImagePopUpContainer.h"
 #include "view/PravikView.h"
+#include "view/ResultDetailView.h"
 #include "view/QuestionView.h"
 #include "view/ViewManager.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -134,6 +155,149 @@ bool runExam(Lumeth* lumeth, int steps) {
     return true;
 }
 
+// Runs the event loop until done() holds or timeoutMs passed; whether it holds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30'000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The row at the bottom of the list's view: the last part of a frame to be painted.
+QWidget* bottomRow(ItemList* list) {
+    if (!list || !list->scroller() || list->count() == 0 || list->rowHeight() <= 0)
+        return nullptr;
+    const int bottom = list->scrollPosition() + list->scroller()->viewport()->height() - 1;
+    return list->rendererAt(std::min(list->count() - 1, bottom / list->rowHeight()));
+}
+
+// A whole exam of count questions, then its result list and a picture in the viewer.
+bool runLongExam(Lumeth* lumeth, int count, const QString& picture) {
+    const Dispatcher dispatcher = lumeth->container()->dispatcher();
+    const auto current = [lumeth] { return lumeth->currentView(); };
+    const auto screen = [lumeth](const QString& name) { return lumeth->vm()->screen(name); };
+    const auto fail = [](const char* what) {
+        QTextStream(stderr) << "lumeth-bench-app: " << what << '\n';
+        return false;
+    };
+
+    dispatcher(LoginMessage(QStringLiteral("bench.student"), QStringLiteral("bench")));
+    if (!waitUntil([&] { return current() && current() == screen(QStringLiteral("config")); }))
+        return fail("no set-up screen after the sign-in");
+    dispatcher(ChangeConfigMessage(ChangeConfigMessage::NUM_QUESTIONS, double(count)));
+    const auto question = [&] { return qobject_cast<QuestionView*>(screen(QStringLiteral("question"))); };
+    const qint64 started = waitForPaint(
+        [&](QObject* receiver) {
+            return question() && receiver == question()->statementTA() && question()->shownQuestionData();
+        },
+        [&] { dispatcher(LoadQuestionsMessage()); });
+    if (started < 0)
+        return fail("no first question");
+    QuestionView* view = question();
+    PravikModel* model = lumeth->pravikModel();
+    if (!model || model->questionsData()->size() != count)
+        return fail("the exam does not have the questions asked for");
+    for (int i = 1; i < count; ++i) {
+        if (tapToQuestion(view, view->nextBtn()) < 0)
+            return fail("a next question did not show");
+    }
+    if (!waitUntil([&] { return !model->loading(); }))
+        return fail("the last question is still loading");
+    settle();
+    report("examrss", statusKb("VmRSS"));
+    report("examrssanon", statusKb("RssAnon"));
+    report("exambitmaps", bitmapsOnScreen(lumeth));
+
+    dispatcher(FinishExamMessage());
+    if (!waitUntil([&] { return current() && current() == screen(QStringLiteral("resultSummary")); }))
+        return fail("no result summary");
+    settle();
+
+    // The result list: the request until its last row in view painted.
+    ResultDetailView* detail = nullptr;
+    const qint64 asked = monotonicNs();
+    const qint64 listed = waitForPaint(
+        [&](QObject* receiver) {
+            detail = qobject_cast<ResultDetailView*>(screen(QStringLiteral("resultDetail")));
+            return detail && current() == detail && receiver == bottomRow(detail->list());
+        },
+        [&] { dispatcher(NavigationMessage(Constants::NAVIGATION_RESULT_DETAIL_VIEW)); });
+    if (listed < 0 || !detail)
+        return fail("no result list");
+    report("listnav", listed - asked);
+    report("listrows", detail->list()->count());
+    settle();
+
+    // The fling from top to bottom: every scroll step until the row at the bottom painted.
+    ItemList* list = detail->list();
+    qint64 stepAt = -1;
+    QPointer<QWidget> stepRow;
+    QScrollBar* bar = list->scroller()->verticalScrollBar();
+    const QMetaObject::Connection stepped = QObject::connect(bar, &QScrollBar::valueChanged, [&] {
+        if (stepAt < 0)
+            stepAt = monotonicNs();
+        stepRow = bottomRow(list);
+    });
+    auto* application = PaintWatchApplication::instance();
+    application->painted = [&](QObject* receiver, qint64 time) {
+        if (stepAt >= 0 && receiver == stepRow.data()) {
+            report("listframe", time - stepAt);
+            stepAt = -1;
+        }
+    };
+    QScroller* scroller = QScroller::scroller(list->scroller()->viewport());
+    {
+        QEventLoop loop;
+        QObject::connect(scroller, &QScroller::stateChanged, &loop, [&](QScroller::State state) {
+            if (state == QScroller::Inactive)
+                loop.quit();
+        });
+        QTimer::singleShot(11'500, &loop, &QEventLoop::quit);
+        scroller->scrollTo(QPointF(0, list->maxScrollPosition()), 1500);
+        loop.exec();
+    }
+    QObject::disconnect(stepped);
+    application->painted = nullptr;
+    settle();
+    report("listend", list->maxScrollPosition() > 0 && list->scrollPosition() == list->maxScrollPosition() ? 1 : 0);
+
+    if (picture.isEmpty())
+        return true;
+    // The picture in the viewer, then two-finger zoom steps, in and out, each with a small drag.
+    ImagePopUpContainer* viewer = nullptr;
+    const auto openViewer = [&]() -> ImagePopUpContainer* {
+        for (QWidget* popUp : PopUpManager::popUps(lumeth)) {
+            if (auto* found = qobject_cast<ImagePopUpContainer*>(popUp))
+                return found;
+        }
+        return nullptr;
+    };
+    const qint64 opened = waitForPaint(
+        [&](QObject* receiver) {
+            viewer = openViewer();
+            return viewer && receiver == viewer->image() && !viewer->image()->pixmap().isNull();
+        },
+        [&] { dispatcher(LoadImageMessage(picture)); });
+    if (opened < 0 || !viewer)
+        return fail("the picture did not open");
+    settle();
+    report("picturewidth", viewer->image()->pixmap().width());
+    for (int step = 0; step < 100; ++step) {
+        const double factor = (step / 20) % 2 ? 0.95 : 1.05;
+        const qint64 begun = monotonicNs();
+        const qint64 painted = waitForPaint(viewer->image(), [&] {
+            viewer->zoom(factor, factor, viewer->image()->rect().center());
+            viewer->moveBy(step % 2 ? 4 : -3, step % 3 ? 2 : -2);
+        });
+        report("zoomstep", painted < 0 ? -1 : painted - begun);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -141,6 +305,8 @@ int main(int argc, char* argv[]) {
     // As src/main.cpp: one widget unit is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     PaintWatchApplication application(argc, argv);
+    // As src/main.cpp: libraries the first screen needs are loaded beside the window being made.
+    const StartUpWarmUp warmUp;
     const qint64 applicationMade = monotonicNs();
     QApplication::setApplicationName(QStringLiteral("Lumeth"));
 
@@ -149,6 +315,8 @@ int main(int argc, char* argv[]) {
     QStringList between = {QStringLiteral("login"), QStringLiteral("config")};
     int switches = 0;
     int exam = 0;
+    int longExam = 0;
+    QString picture;
     QStringList deviceFlags;
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--store-sign-in") ||
@@ -175,6 +343,10 @@ int main(int argc, char* argv[]) {
             switches = value.toInt(), ++i;
         else if (flag == QLatin1String("--exam"))
             exam = value.toInt(), ++i;
+        else if (flag == QLatin1String("--long-exam"))
+            longExam = value.toInt(), ++i;
+        else if (flag == QLatin1String("--picture"))
+            picture = value, ++i;
         else if (flag == QLatin1String("--between"))
             between = value.split(u','), ++i;
         else
@@ -248,7 +420,10 @@ int main(int argc, char* argv[]) {
             }
             if (exam > 0 && !runExam(lumeth, exam))
                 QCoreApplication::exit(1);
-            QCoreApplication::quit();
+            else if (longExam > 0 && !runLongExam(lumeth, longExam, picture))
+                QCoreApplication::exit(1);
+            else
+                QCoreApplication::quit();
         });
     };
 

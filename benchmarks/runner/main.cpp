@@ -2,16 +2,30 @@
 // and turns their figures into one table.
 //   lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE
 //   lumeth-bench report FILE... [--json OUT]
+//   lumeth-bench serve-long-exam
 // measure writes the figures of one platform (the one the environment selects) to FILE; report
-// prints one table of every FILE given and, with --json, writes them all to OUT.
+// prints one table of every FILE given and, with --json, writes them all to OUT. serve-long-exam
+// runs the long exam's server alone, printing its address, until it is stopped (for profiling
+// one path of lumeth-bench-app by hand).
 
 #include "BenchSupport.h"
 
 #include "view/PravikView.h"
 #include "view/ViewManager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QUrlQuery>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +44,133 @@ namespace {
 // The stand-in service's public demo account (tools/sample-service/data/README.md).
 const QString kDemoUser = QStringLiteral("demo.student");
 const QString kDemoPassword = QStringLiteral("lumeth-demo-2026");
+
+// The stand-in's bank is smaller than the long exam, so the long exam comes from this server: it
+// signs anyone in and answers the id list, question contents, subject list and pictures in the
+// stand-in's formats, from its own thread, so that it answers while the runner waits for a child.
+class LongExamServer final : public QThread {
+public:
+    static constexpr int kQuestions = 200;
+    // A question with a 2000 x 1500 picture, for the viewer; every tenth has a smaller one.
+    static inline const QString kLargePicture = QStringLiteral("site plan.png");
+    static constexpr int kLargePictureQuestion = 7;
+
+    ~LongExamServer() override {
+        quit();
+        wait();
+    }
+
+    // The base address once it listens; empty when it could not.
+    QString start() {
+        QThread::start();
+        m_ready.acquire();
+        return m_port ? QStringLiteral("http://127.0.0.1:%1").arg(m_port) : QString();
+    }
+
+private:
+    static QByteArray png(QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        QLinearGradient gradient(0, 0, size.width(), size.height());
+        gradient.setColorAt(0, QColor(40, 90, 160));
+        gradient.setColorAt(1, QColor(230, 200, 120));
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), gradient);
+        painter.setPen(QPen(Qt::white, 3));
+        for (int x = 0; x < size.width(); x += 50)
+            painter.drawLine(x, 0, size.width() - x, size.height());
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static QJsonObject question(int id) {
+        QJsonObject object{
+            {u"id"_qs, id},
+            {u"asignatura"_qs, u"Mathematics"_qs},
+            {u"enunciado"_qs,
+             QStringLiteral("Question %1 of the long exam: a train leaves at %2:00 and covers %3 km at a "
+                            "steady pace. How far has it gone after half of the time?")
+                 .arg(id)
+                 .arg(id % 24)
+                 .arg(id * 3)},
+            {u"opcion1"_qs, QString::number(id * 3 / 4.0)},
+            {u"opcion2"_qs, QString::number(id * 3 / 2.0)},
+            {u"opcion3"_qs, QString::number(id * 3 / 3.0)},
+            {u"opcion4"_qs, QString::number(id * 3)},
+            {u"correcta"_qs, 2},
+            {u"numero"_qs, id},
+            {u"convocatoria"_qs, u"2024"_qs},
+            {u"comentario"_qs, QStringLiteral("Half of %1 km is %2 km &mdash; the pace is steady.")
+                                   .arg(id * 3)
+                                   .arg(id * 3 / 2.0)}};
+        if (id == kLargePictureQuestion)
+            object[u"imagen"_qs] = kLargePicture;
+        else if (id % 10 == 0)
+            object[u"imagen"_qs] = u"figure.png"_qs;
+        return object;
+    }
+
+    void run() override {
+        const QHash<QString, QByteArray> pictures = {{kLargePicture, png(QSize(2000, 1500))},
+                                                     {u"figure.png"_qs, png(QSize(400, 300))}};
+        const auto json = [](const QJsonDocument& document) {
+            return QHttpServerResponse("application/json", document.toJson(QJsonDocument::Compact));
+        };
+        QHttpServer server;
+        server.route("/campus/Account", QHttpServerRequest::Method::Post,
+                     [&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                         json(QJsonDocument(QJsonObject{{u"resultado"_qs, u"bench-token"_qs}}))
+                             .write(std::move(responder));
+                     });
+        const auto questions = [&](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const QUrlQuery query = request.query();
+            if (query.hasQueryItem(u"imagen"_qs)) {
+                const QString name = query.queryItemValue(u"imagen"_qs, QUrl::FullyDecoded);
+                if (!pictures.contains(name)) {
+                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound).write(std::move(responder));
+                    return;
+                }
+                QHttpServerResponse("image/png", pictures.value(name)).write(std::move(responder));
+            } else if (query.hasQueryItem(u"id"_qs)) {
+                const int id = query.queryItemValue(u"id"_qs).toInt();
+                if (id < 1 || id > kQuestions)
+                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound).write(std::move(responder));
+                else
+                    json(QJsonDocument(question(id))).write(std::move(responder));
+            } else if (query.hasQueryItem(u"nPreguntas"_qs)) {
+                const int asked = std::clamp(query.queryItemValue(u"nPreguntas"_qs).toInt(), 1, kQuestions);
+                QJsonArray ids;
+                for (int id = 1; id <= asked; ++id)
+                    ids.append(id);
+                json(QJsonDocument(ids)).write(std::move(responder));
+            } else {
+                json(QJsonDocument(QJsonArray{QJsonObject{{u"Asignatura"_qs, u"Mathematics"_qs},
+                                                          {u"Abreviatura"_qs, u"MAT"_qs},
+                                                          {u"Preguntas"_qs, kQuestions}}}))
+                    .write(std::move(responder));
+            }
+        };
+        server.route("/kovda/DruvelDemo", QHttpServerRequest::Method::Get, questions);
+        server.route("/kovda/DruvelAlumnos", QHttpServerRequest::Method::Get, questions);
+        auto* socket = new QTcpServer();
+        socket->setListenBacklogSize(256);
+        if (socket->listen(QHostAddress::LocalHost, 0)) {
+            m_port = socket->serverPort();
+            server.bind(socket);
+        } else {
+            delete socket;
+        }
+        m_ready.release();
+        if (m_port)
+            exec();
+    }
+
+    QSemaphore m_ready;
+    quint16 m_port = 0;
+};
 
 QTextStream& err() {
     static QTextStream stream(stderr);
@@ -186,6 +327,17 @@ int measure(const QStringList& arguments) {
     const bool examScreens = signInScreens && ViewManager::hasScreenClass(QStringLiteral("question"));
     int failedAnswers = 0;
     bool flingReachedEnd = true;
+    // The long exam: its own server, its resident set on the last question, the result list and
+    // the viewer's steps.
+    LongExamServer longExamServer;
+    const QString longExamUrl = examScreens ? longExamServer.start() : QString();
+    if (examScreens && longExamUrl.isEmpty())
+        err() << "bench: the long exam's server did not start" << Qt::endl;
+    QList<double> examRss, examFloorRss, examBitmaps, resultNav, resultFrames, resultWorstFrame, zoomSteps,
+        zoomStepRuns;
+    bool resultReachedEnd = true;
+    int resultRows = -1;
+    int zoomFailures = 0;
     for (int run = 0; run < runs; ++run) {
         err() << "bench: " << platform << " run " << run + 1 << '/' << runs << Qt::endl;
         // The floor and the app take turns at going first, so neither always runs on a warmer machine.
@@ -255,6 +407,33 @@ int measure(const QStringList& arguments) {
         if (!runSwitches.isEmpty() && !runSwitches.contains(-1e-6)) {
             switches << runSwitches;
             switchMedians << median(runSwitches);
+        }
+
+        if (!longExamUrl.isEmpty()) {
+            const Output exam = runProgram(
+                appProgram, {QStringLiteral("--service"), longExamUrl, QStringLiteral("--screen"), target,
+                             QStringLiteral("--size"), size, QStringLiteral("--long-exam"),
+                             QString::number(LongExamServer::kQuestions), QStringLiteral("--picture"),
+                             LongExamServer::kLargePicture});
+            if (exam.first(QStringLiteral("examrss")) > 0 && floor.first(QStringLiteral("rss")) > 0) {
+                examRss << exam.first(QStringLiteral("examrss")) / 1024.0;
+                examFloorRss << floor.first(QStringLiteral("rss")) / 1024.0;
+                examBitmaps << exam.first(QStringLiteral("exambitmaps")) / (1024.0 * 1024.0);
+            }
+            if (exam.first(QStringLiteral("listnav")) > 0) {
+                resultNav << exam.first(QStringLiteral("listnav")) * 1e-6;
+                const QList<double> frames = exam.all(QStringLiteral("listframe"));
+                resultFrames << frames;
+                resultWorstFrame << maximum(frames);
+                resultReachedEnd = resultReachedEnd && exam.first(QStringLiteral("listend")) == 1;
+                resultRows = int(exam.first(QStringLiteral("listrows")));
+            }
+            const QList<double> steps = exam.all(QStringLiteral("zoomstep"));
+            zoomFailures += int(steps.count(-1e-6)) + (exam.ok && steps.size() == 100 ? 0 : 1);
+            if (!steps.isEmpty()) {
+                zoomSteps << steps;
+                zoomStepRuns << median(steps);
+            }
         }
 
         const Output list = runProgram(listProgram, {QStringLiteral("--size"), size});
@@ -369,11 +548,43 @@ int measure(const QStringList& arguments) {
         rows.append(notYet(QStringLiteral("next question not yet fetched, tap to painted"),
                            QStringLiteral("<= loopback round trip + 5 ms"), {QStringLiteral("question")}));
     }
-    rows.append(notYet(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
-                       QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
-                       {QStringLiteral("resultDetail")}));
-    rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
-                       QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
+    if (!resultNav.isEmpty()) {
+        const double value = median(resultNav);
+        rows.append(row(QStringLiteral("result list of %1 rows (200-question exam): navigation to painted")
+                            .arg(resultRows),
+                        QStringLiteral("ms"), resultNav, value, median(floorRepaint),
+                        QStringLiteral("<= 30 ms"), value <= 30.0 && resultRows == LongExamServer::kQuestions,
+                        {{QStringLiteral("rows"), resultRows}}));
+        const double worst = maximum(resultFrames);
+        rows.append(row(QStringLiteral("result list of %1 rows: fling top to bottom, worst frame of all runs")
+                            .arg(resultRows),
+                        QStringLiteral("ms"), resultWorstFrame, worst, median(floorRepaint),
+                        QStringLiteral("no frame > 16 ms"), worst <= 16.0 && resultReachedEnd,
+                        {{QStringLiteral("frameMedian"), median(resultFrames)},
+                         {QStringLiteral("frames"), resultFrames.size()},
+                         {QStringLiteral("reachedEnd"), resultReachedEnd}}));
+    } else {
+        rows.append(notYet(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
+                           QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
+                           {QStringLiteral("resultDetail")}));
+    }
+    if (!zoomSteps.isEmpty()) {
+        const double value = median(zoomSteps);
+        const double worst = maximum(zoomSteps);
+        rows.append(row(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture, step to painted "
+                                       "(100 steps a run)"),
+                        QStringLiteral("ms"), zoomStepRuns, value, median(floorRepaint),
+                        QStringLiteral("<= 4 ms a step (worst %1 ms; floor's worst repaint %2 ms)")
+                            .arg(worst, 0, 'f', 2)
+                            .arg(maximum(floorRepaint), 0, 'f', 2),
+                        worst <= 4.0 && zoomFailures == 0,
+                        {{QStringLiteral("worst"), worst},
+                         {QStringLiteral("floorWorst"), maximum(floorRepaint)},
+                         {QStringLiteral("failed"), zoomFailures}}));
+    } else {
+        rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
+                           QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
+    }
     if (signInScreens) {
         const double value = median(storedStart);
         const double floorValue = median(storedFloorStart);
@@ -388,8 +599,19 @@ int measure(const QStringList& arguments) {
                            QStringLiteral("<= 1.3 x floor + sign-in round trip"),
                            {QStringLiteral("login"), QStringLiteral("config")}));
     }
-    rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
-                       QStringLiteral("<= 1.5 x floor + bitmaps on screen"), {QStringLiteral("question")}));
+    if (!examRss.isEmpty()) {
+        const double value = median(examRss);
+        const double floorValue = median(examFloorRss);
+        const double bitmaps = median(examBitmaps);
+        rows.append(row(QStringLiteral("resident memory on the question screen after a 200-question exam"),
+                        QStringLiteral("MiB"), examRss, value, floorValue,
+                        QStringLiteral("<= 1.5 x floor + bitmaps (%1 MiB)").arg(bitmaps, 0, 'f', 2),
+                        value <= 1.5 * floorValue + bitmaps,
+                        {{QStringLiteral("floorPerRun"), toJson(examFloorRss)}}));
+    } else {
+        rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
+                           QStringLiteral("<= 1.5 x floor + bitmaps on screen"), {QStringLiteral("question")}));
+    }
 
     QJsonObject result;
     result[QStringLiteral("platform")] = platform;
@@ -517,6 +739,15 @@ int main(int argc, char* argv[]) {
         return measure(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("report"))
         return report(arguments.mid(1));
-    err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT]" << Qt::endl;
+    if (arguments.value(0) == QLatin1String("serve-long-exam")) {
+        LongExamServer server;
+        const QString url = server.start();
+        if (url.isEmpty())
+            return 1;
+        QTextStream(stdout) << url << Qt::endl;
+        return QCoreApplication::exec();
+    }
+    err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT] | "
+             "lumeth-bench serve-long-exam" << Qt::endl;
     return 2;
 }
