@@ -19,6 +19,7 @@
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
 #include "utils/LayoutUtils.h"
+#include "view/QuestionCardLayout.h"
 #include "view/components/FinishAlert.h"
 #include "view/renderers/OptionRenderer.h"
 
@@ -29,7 +30,6 @@
 #include <QScroller>
 
 #include <algorithm>
-#include <QLocale>
 
 #include <cmath>
 
@@ -37,13 +37,7 @@ namespace lumeth {
 
 namespace {
 
-// A number from the service as the student reads it: whole numbers as their digits, anything a
-// 64-bit integer cannot hold (1e300) as the number's shortest text, never a conversion out of range.
-QString numberText(double value) {
-    if (std::trunc(value) == value && std::abs(value) < 9007199254740992.0)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+using namespace questioncard;
 
 const char* const kTitle = QT_TRID_NOOP("question.title");
 const char* const kSubtitle = QT_TRID_NOOP("question.subtitle");
@@ -57,31 +51,6 @@ const char* const kQuestionsRemaining = QT_TRID_NOOP("finishalert.questionsremai
 
 QString text(const char* key, const QStringList& params = {}) {
     return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
-int px(double length) {
-    return int(std::lround(length));
-}
-
-int scaled(double length) {
-    return px(LayoutUtils::adjustToCurrentDPI(length));
-}
-
-// The column's left and right paddings, and the insets of the texts inside the question's card.
-int columnPadding() {
-    return scaled(12);
-}
-int cardInset() {
-    return scaled(14);
-}
-// Between the card and the options, and below the last option.
-int sectionGap() {
-    return scaled(12);
-}
-
-// Shows text in label, cut with an ellipsis where it is wider than width.
-void setElided(StyledLabel* label, const QString& text, int width) {
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, std::max(width, 0)));
 }
 
 } // namespace
