@@ -3,7 +3,10 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/LayoutUtils.h"
 
+#include <QEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QScroller>
 #include <QString>
 
 #include <algorithm>
@@ -45,6 +48,36 @@ inline int sectionGap() {
 // Shows text in label, cut with an ellipsis where it is wider than width.
 inline void setElided(StyledLabel* label, const QString& text, int width) {
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, std::max(width, 0)));
+}
+
+// Kinetic scrolling by drag on the column's viewport, fed by hand from its mouse events (the rows take
+// no gesture of their own); the events go on to what they hit.
+inline void feedScroller(QScroller* scroller, QWidget* viewport, QEvent* event) {
+    const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
+        scroller->handleInput(kind, viewport->mapFromGlobal(mouse->globalPosition()), mouse->timestamp());
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            input(QScroller::InputPress, mouse);
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() & Qt::LeftButton)
+            input(QScroller::InputMove, mouse);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            input(QScroller::InputRelease, mouse);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace lumeth::questioncard

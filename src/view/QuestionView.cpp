@@ -329,35 +329,8 @@ bool QuestionView::eventFilter(QObject* watched, QEvent* event) {
             invalidateDisplayList();
         return false;
     }
-    if (m_contentVG && watched == m_contentVG->viewport()) {
-        // Kinetic scrolling by drag; the taps go on to what they hit.
-        const auto input = [&](QScroller::Input kind, QMouseEvent* mouse) {
-            m_scroller->handleInput(kind, m_contentVG->viewport()->mapFromGlobal(mouse->globalPosition()),
-                                    mouse->timestamp());
-        };
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                input(QScroller::InputPress, mouse);
-            break;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton)
-                input(QScroller::InputMove, mouse);
-            break;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                input(QScroller::InputRelease, mouse);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    if (m_contentVG && watched == m_contentVG->viewport())
+        feedScroller(m_scroller, m_contentVG->viewport(), event);
     return PravikView::eventFilter(watched, event);
 }
 
