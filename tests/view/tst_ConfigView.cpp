@@ -186,6 +186,10 @@ void tst_ConfigView::closingRule() {
             QTRY_VERIFY(callout->isHidden());
             QVERIFY2(m_screen->backDefaults == 0, "closing after the stay");
         }
+        // Closed, it listens no more: the next back key is the platform's, once.
+        QTest::keyClick(&m_screen->root, Qt::Key_Escape);
+        QVERIFY2(m_screen->backDefaults == 1, qPrintable(QString::number(opening)));
+        m_screen->backDefaults = 0;
         // The settings stay as they were for the next opening.
         m_screen->model->pravikConfig()->setNumQuestions(50);
         m_screen->model->pravikConfig()->setDifficulty(QStringLiteral("difficultyMedium"));
