@@ -6,6 +6,7 @@
 #include "messages/SubjectsLoadedMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Injector.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/Callout.h"
@@ -29,17 +30,22 @@ namespace lumeth {
 
 namespace {
 
-// The screen's own lengths per class (device pixels).
+// The screen's own lengths, given in pixels of the 240 class and kept at the same size in
+// density-independent pixels at every class; an old phone has tighter ones of its own.
+int scaledFrom240(double length) {
+    return int(std::lround(length * DeviceInfo::densityClass() / 240.0));
+}
+
 int padding() {
-    return LayoutUtils::ofDensityClass(FixDeviceStyles::isOldSmartphone() ? 10 : 16, 20, 27, 40);
+    return FixDeviceStyles::isOldSmartphone() ? 10 : scaledFrom240(20);
 }
 
 int labelGap() {
-    return LayoutUtils::ofDensityClass(FixDeviceStyles::isOldSmartphone() ? 2 : 4, 6, 8, 12);
+    return FixDeviceStyles::isOldSmartphone() ? 2 : scaledFrom240(6);
 }
 
 int sectionGap() {
-    return LayoutUtils::ofDensityClass(FixDeviceStyles::isOldSmartphone() ? 8 : 14, 18, 24, 36);
+    return FixDeviceStyles::isOldSmartphone() ? 8 : scaledFrom240(18);
 }
 
 } // namespace
@@ -58,6 +64,9 @@ ConfigView::ConfigView(QWidget* parent)
     m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.numQuestions"));
     m_difficultyLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.difficulty"));
     m_subjectsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.subjects"));
+    m_numQuestionsLabel->setObjectName(QStringLiteral("numQuestionsLabel"));
+    m_difficultyLabel->setObjectName(QStringLiteral("difficultyLabel"));
+    m_subjectsLabel->setObjectName(QStringLiteral("subjectsLabel"));
 
     m_numQuestionsButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_numQuestionsButton->setObjectName(QStringLiteral("numQuestionsButton"));

@@ -1,15 +1,23 @@
 #include "ShellTestSupport.h"
 #include "SampleServiceProcess.h"
 
+#include "messages/ChangeConfigMessage.h"
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/i18n/ResourceBundle.h"
+#include "platform/style/StyleDeclaration.h"
+#include "platform/style/StyleManager.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
+#include "platform/ui/SystemBrowser.h"
+#include "skin/Initialize.h"
 #include "utils/Constants.h"
+#include "utils/FixDeviceStyles.h"
+#include "utils/ISpecificConstants.h"
 #include "view/components/ActionBar.h"
 #include "view/components/AdvertisingBar.h"
 #include "view/components/ErrorAlert.h"
@@ -17,6 +25,9 @@
 #include "view/components/Header.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/MenuPopOver.h"
+#include "view/components/QuestionBreakdownPopUpContainer.h"
+#include "view/ConfigView.h"
+#include "view/QuestionView.h"
 
 #include <QSet>
 #include <QTest>
@@ -36,6 +47,30 @@ void tick(PravikModel& model, int times = 1) {
     QVERIFY(second);
     for (int i = 0; i < times; ++i)
         QMetaObject::invokeMethod(second, "timeout", Qt::DirectConnection);
+}
+
+// Writes down the settings that reach the bus, by property name.
+struct SettingChanges {
+    void wire(Injector& injector) {
+        injector.handle<ChangeConfigMessage>(
+            [this](const ChangeConfigMessage& message) { properties << message.property; });
+    }
+    QStringList properties;
+};
+
+// Every font size and line height of the sheet, by selector.
+QMap<QString, QVariant> sheetLengths() {
+    QMap<QString, QVariant> lengths;
+    const StyleManager& sheet = StyleManager::instance();
+    for (const QString& selector : sheet.selectors()) {
+        for (const char* property : {"fontSize", "lineHeight"}) {
+            const QVariant value =
+                sheet.getStyleDeclaration(selector)->getStyle(QString::fromLatin1(property));
+            if (value.isValid())
+                lengths.insert(selector + QLatin1Char(' ') + QLatin1String(property), value);
+        }
+    }
+    return lengths;
 }
 
 } // namespace
@@ -64,6 +99,12 @@ private slots:
     void headerEvents();
     void errorMessagesStackAlerts();
     void overlayShowsExactlyWhileLoading();
+
+    void advertisingBarOpensTheEditionBanner();
+    void oldPhoneStylesAtStart_data();
+    void oldPhoneStylesAtStart();
+    void backKeyOverTheRealScreens_data();
+    void backKeyOverTheRealScreens();
 
 private:
     SampleServiceProcess m_service;
@@ -472,6 +513,135 @@ void tst_Lumeth::overlayShowsExactlyWhileLoading() {
     QCOMPARE(shell.app->childAt(shell.app->rect().center()), overlay);
     model.setLoading(false);
     QVERIFY(!overlay->isVisible());
+}
+
+void tst_Lumeth::advertisingBarOpensTheEditionBanner() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()));
+    shell.start();
+    shell.app->show();
+    const auto* constants =
+        shell.app->container()->get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    QVERIFY(constants);
+    AdvertisingBar* bar = shell.app->advertisingBar();
+    QCOMPARE(bar->bannerSite(), constants->BANNER_URL());
+    QList<QUrl> opened;
+    SystemBrowser::setHandler([&](const QUrl& url) { opened << url; });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    SystemBrowser::setHandler({});
+    QCOMPARE(opened, QList<QUrl>{QUrl(constants->BANNER_URL())});
+}
+
+void tst_Lumeth::oldPhoneStylesAtStart_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("160, 320 wide: an old phone") << 160 << QSize(320, 480);
+    QTest::newRow("160, 321 wide: no old phone") << 160 << QSize(321, 480);
+    QTest::newRow("240, 320 wide: no old phone") << 240 << QSize(320, 480);
+}
+
+// The old-phone sizes are in the sheet once the application object is made, and only on an old
+// phone: applying them again changes nothing there and something everywhere else.
+void tst_Lumeth::oldPhoneStylesAtStart() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    const ScopedDeviceOverride device(densityClass, size);
+    {
+        ShellFixture shell(std::make_unique<ShellConfiguration>(QString()), size);
+        const QMap<QString, QVariant> atStart = sheetLengths();
+        FixDeviceStyles::setOldSmartphoneStyles();
+        const bool alreadyApplied = sheetLengths() == atStart;
+        QCOMPARE(alreadyApplied, FixDeviceStyles::isOldSmartphone());
+    }
+    StyleManager::instance().clear();
+    skin::initialize();
+}
+
+// What is open when the back key comes on the real screens.
+enum class RealOpen { CountPopOver, DifficultyPopOver, SubjectSelection, FinishConfirmation };
+
+void tst_Lumeth::backKeyOverTheRealScreens_data() {
+    QTest::addColumn<RealOpen>("open");
+    QTest::addColumn<QString>("screenAfter");
+    QTest::addColumn<QStringList>("settingsSent");
+
+    QTest::newRow("count pop-over open: signs out, then it closes with its choice")
+        << RealOpen::CountPopOver << "login" << QStringList{"numQuestions"};
+    QTest::newRow("difficulty pop-over open: signs out, then it closes with its choice")
+        << RealOpen::DifficultyPopOver << "login" << QStringList{"difficulty"};
+    QTest::newRow("subject selection open: signs out, it stays open")
+        << RealOpen::SubjectSelection << "login" << QStringList{};
+    QTest::newRow("finish confirmation open: it says No, a lose-exam confirmation asks")
+        << RealOpen::FinishConfirmation << "question" << QStringList{};
+}
+
+void tst_Lumeth::backKeyOverTheRealScreens() {
+    QFETCH(RealOpen, open);
+    QFETCH(QString, screenAfter);
+    QFETCH(QStringList, settingsSent);
+
+    ShellFixture shell(std::make_unique<ShellConfiguration>(m_service.baseUrl()), QSize(480, 800),
+                       Screens::Real);
+    shell.start();
+    shell.app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    SettingChanges changes;
+    shell.app->container()->wire(changes);
+    shell.app->navigationHandler(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+    QCOMPARE(shell.current(), QStringLiteral("config"));
+    auto* config = qobject_cast<ConfigView*>(shell.app->currentView());
+    QVERIFY(config);
+
+    QPointer<Callout> popOver;
+    QPointer<FinishAlert> finishConfirmation;
+    switch (open) {
+    case RealOpen::CountPopOver:
+        popOver = config->numQuestionsCallout();
+        QTest::mouseClick(config->numQuestionsButton(), Qt::LeftButton);
+        break;
+    case RealOpen::DifficultyPopOver:
+        popOver = config->difficultyCallout();
+        QTest::mouseClick(config->difficultyButton(), Qt::LeftButton);
+        break;
+    case RealOpen::SubjectSelection:
+        QTest::mouseClick(config->customizeButton(), Qt::LeftButton);
+        QTRY_COMPARE(shell.open<QuestionBreakdownPopUpContainer>().size(), 1);
+        break;
+    case RealOpen::FinishConfirmation: {
+        QTest::mouseClick(config->nextBtn(), Qt::LeftButton);
+        QTRY_COMPARE(shell.current(), QStringLiteral("question"));
+        QTRY_VERIFY(!shell.app->pravikModel()->loading());
+        auto* question = qobject_cast<QuestionView*>(shell.app->currentView());
+        QVERIFY(question);
+        QTest::mouseClick(question->finishBtn(), Qt::LeftButton);
+        QCOMPARE(shell.open<FinishAlert>().size(), 1);
+        finishConfirmation = shell.open<FinishAlert>().first();
+        break;
+    }
+    }
+    if (popOver)
+        QVERIFY(popOver->isOpen());
+    changes.properties.clear();
+
+    QTest::keyClick(shell.app.get(), Qt::Key_Escape);
+
+    QCOMPARE(shell.current(), screenAfter);
+    QCOMPARE(shell.backDefaults, 0);
+    if (popOver)
+        QTRY_VERIFY(popOver->isHidden());
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.properties, settingsSent);
+    QCOMPARE(shell.open<QuestionBreakdownPopUpContainer>().size(),
+             open == RealOpen::SubjectSelection ? 1 : 0);
+    if (open == RealOpen::FinishConfirmation) {
+        QTRY_VERIFY(!finishConfirmation || !shell.open<FinishAlert>().contains(finishConfirmation.data()));
+        QCOMPARE(shell.open<FinishAlert>().size(), 1);
+        QCOMPARE(shell.open<FinishAlert>().first()->message(),
+                 ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
+        QVERIFY(!shell.app->pravikModel()->questionsData()->isEmpty());
+    } else {
+        QVERIFY(shell.open<FinishAlert>().isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_Lumeth)

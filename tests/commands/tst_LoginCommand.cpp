@@ -311,6 +311,10 @@ void tst_LoginCommand::tokenFromAnswer_data() {
     QTest::newRow("empty text is no token") << QByteArray(R"({"resultado":""})") << 200 << "";
     QTest::newRow("a token with an error status is no acceptance")
         << QByteArray(R"({"resultado":"a1"})") << 500 << "";
+    QTest::newRow("a token with status 299 is accepted")
+        << QByteArray(R"({"resultado":"a1"})") << 299 << "Basic a1";
+    QTest::newRow("a token with status 300 is no acceptance")
+        << QByteArray(R"({"resultado":"a1"})") << 300 << "";
     QTest::newRow("an object is no token") << QByteArray(R"({"resultado":{"token":"x"}})") << 200 << "";
 }
 

@@ -78,6 +78,8 @@ private slots:
     void closeCarriesItsResult_data();
     void closeCarriesItsResult();
     void closesOnlyWhenTheClosingStateCompletes();
+    void closesAtOnceWhenItsOwnerHasLeft_data();
+    void closesAtOnceWhenItsOwnerHasLeft();
     void tapDuringTheClosingTransitionGoesUnderIt();
     void statesFollowOpenAndEnabled();
     void unknownSkinClassGivesABareFrame();
@@ -157,6 +159,41 @@ void tst_Callout::closesOnlyWhenTheClosingStateCompletes() {
     QCOMPARE(stage.closes.size(), 2);
     QVERIFY(stage.callout->isOpen());
     QVERIFY(stage.callout->isVisibleTo(&stage.root));
+}
+
+void tst_Callout::closesAtOnceWhenItsOwnerHasLeft_data() {
+    QTest::addColumn<QString>("owner"); // what became of the owner while the callout was open
+    QTest::addColumn<bool>("atOnce");
+
+    QTest::newRow("still on show: after the transition") << "shown" << false;
+    QTest::newRow("hidden") << "hidden" << true;
+    QTest::newRow("its parent taken off the window") << "parent taken off" << true;
+}
+
+void tst_Callout::closesAtOnceWhenItsOwnerHasLeft() {
+    QFETCH(QString, owner);
+    QFETCH(bool, atOnce);
+
+    Stage stage;
+    stage.skin->completesAtOnce = false;
+    auto* screen = new QWidget(&stage.root);
+    stage.owner->setParent(screen);
+    stage.owner->show();
+    stage.callout->open(stage.owner);
+    stage.skin->complete();
+    if (owner == QLatin1String("hidden"))
+        stage.owner->hide();
+    else if (owner == QLatin1String("parent taken off"))
+        screen->setParent(nullptr);
+
+    stage.callout->close(true, 7);
+    QCOMPARE(stage.closes.size(), atOnce ? 1 : 0);
+    QCOMPARE(stage.callout->isVisibleTo(&stage.root), !atOnce);
+    stage.skin->complete();
+    QCOMPARE(stage.closes.size(), 1);
+    QCOMPARE(stage.closes.first().second, QVariant(7));
+    if (screen->parentWidget() != &stage.root)
+        delete screen;
 }
 
 // A button under the fading callout takes the tap, and hears of it only after the close event, so

@@ -250,16 +250,18 @@ void tst_EventDispatcher::changesDuringDispatch_data() {
     QTest::addColumn<QStringList>("firstDispatch");
     QTest::addColumn<QStringList>("secondDispatch");
 
+    // A third listener after the one changed: a removal skips that one only, not the rest.
     QTest::newRow("removes a later listener")
-        << "remove later" << QStringList{"first"} << QStringList{"first"};
-    QTest::newRow("removes itself") << "remove itself" << QStringList{"first", "second"}
-                                    << QStringList{"second"};
-    QTest::newRow("adds a listener") << "add" << QStringList{"first", "second"}
-                                     << QStringList{"first", "second", "added"};
+        << "remove later" << QStringList{"first", "third"} << QStringList{"first", "third"};
+    QTest::newRow("removes itself") << "remove itself" << QStringList{"first", "second", "third"}
+                                    << QStringList{"second", "third"};
+    QTest::newRow("adds a listener") << "add" << QStringList{"first", "second", "third"}
+                                     << QStringList{"first", "second", "third", "added"};
     QTest::newRow("adds a listener of higher priority")
-        << "add first" << QStringList{"first", "second"} << QStringList{"added", "first", "second"};
+        << "add first" << QStringList{"first", "second", "third"}
+        << QStringList{"added", "first", "second", "third"};
     QTest::newRow("destroys a later listener's owner")
-        << "destroy later owner" << QStringList{"first"} << QStringList{"first"};
+        << "destroy later owner" << QStringList{"first", "third"} << QStringList{"first", "third"};
     QTest::newRow("destroys the dispatcher") << "destroy dispatcher" << QStringList{"first"} << QStringList{};
 }
 
@@ -271,6 +273,7 @@ void tst_EventDispatcher::changesDuringDispatch() {
     QStringList log;
     auto dispatcher = std::make_unique<EventDispatcher>();
     auto second = std::make_unique<Recorder>(&log, "second");
+    Recorder third(&log, "third");
     Recorder added(&log, "added");
     bool changed = false;
     dispatcher->addEventListener(kType, nullptr, "first", [&](Event&) {
@@ -292,6 +295,7 @@ void tst_EventDispatcher::changesDuringDispatch() {
             dispatcher.reset();
     });
     dispatcher->addEventListener(kType, second.get(), &Recorder::onEvent);
+    dispatcher->addEventListener(kType, &third, &Recorder::onEvent);
 
     Event first(kType);
     EventDispatcher* target = dispatcher.get();

@@ -32,6 +32,8 @@ private slots:
     void sendsParametersAndHeaders();
     void endsOnce_data();
     void endsOnce();
+    void successRange_data();
+    void successRange();
 
 private:
     // Answers every GET on /echo with what it received: the query as sent, its items decoded,
@@ -54,6 +56,12 @@ void tst_HttpService::initTestCase() {
                                  {"items", items},
                                  {"headers", headers}};
         return QHttpServerResponse(answer);
+    });
+    // Answers GET /status?code=N with that status (and a body where the status allows one).
+    m_echo.route("/status", [](const QHttpServerRequest& request) {
+        const int code = request.query().queryItemValue(QStringLiteral("code")).toInt();
+        const QByteArray body = code == 304 ? QByteArray() : QByteArray("answered");
+        return QHttpServerResponse("text/plain", body, QHttpServerResponse::StatusCode(code));
     });
     m_echoPort = m_echo.listen(QHostAddress::LocalHost, 0);
     QVERIFY(m_echoPort != 0);
@@ -166,6 +174,32 @@ void tst_HttpService::endsOnce() {
         QVERIFY(finished.first().first().toString().startsWith(bodyStart));
     // The service drops the ended request itself.
     QTRY_VERIFY(pending.isNull());
+}
+
+void tst_HttpService::successRange_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("200, the lower end") << 200 << true;
+    QTest::newRow("299, the upper end") << 299 << true;
+    QTest::newRow("300, just above") << 300 << false;
+    QTest::newRow("304 not modified") << 304 << false;
+}
+
+// A status outside 2xx with no address to follow is a failure, whatever the body.
+void tst_HttpService::successRange() {
+    QFETCH(int, status);
+    QFETCH(bool, succeeds);
+
+    HttpService service(QStringLiteral("http://127.0.0.1:%1/status").arg(m_echoPort), HttpHeaderMap{});
+    QPointer<PendingRequest> pending = service.send(HttpParameters{{"code", status}});
+    QSignalSpy finished(pending.data(), &PendingRequest::finished);
+    QSignalSpy failed(pending.data(), &PendingRequest::failed);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, 5000);
+    QCOMPARE(finished.size(), succeeds ? 1 : 0);
+    QCOMPARE(failed.size(), succeeds ? 0 : 1);
+    if (succeeds)
+        QCOMPARE(finished.first().first().toString(), QStringLiteral("answered"));
 }
 
 QTEST_GUILESS_MAIN(tst_HttpService)

@@ -51,6 +51,8 @@ private slots:
     void difficultyStyle();
     void buttonWidths_data();
     void buttonWidths();
+    void paddingsKeepTheirSizeAcrossClasses_data();
+    void paddingsKeepTheirSizeAcrossClasses();
     void startSendsLoadQuestions();
 
     void customizeAsksWhileThereAreNoSubjects();
@@ -61,6 +63,7 @@ private slots:
 private:
     ConfigView* showScreen(QSize size = {480, 800});
     void tap(QWidget* widget, QPoint at = {});
+    QMap<QString, int> lengthsAt(int densityClass, QSize size);
 
     std::unique_ptr<ScreenFixture> m_screen;
 };
@@ -186,6 +189,10 @@ void tst_ConfigView::closingRule() {
             QTRY_VERIFY(callout->isHidden());
             QVERIFY2(m_screen->backDefaults == 0, "closing after the stay");
         }
+        // Closed, it listens no more: the next back key is the platform's, once.
+        QTest::keyClick(&m_screen->root, Qt::Key_Escape);
+        QVERIFY2(m_screen->backDefaults == 1, qPrintable(QString::number(opening)));
+        m_screen->backDefaults = 0;
         // The settings stay as they were for the next opening.
         m_screen->model->pravikConfig()->setNumQuestions(50);
         m_screen->model->pravikConfig()->setDifficulty(QStringLiteral("difficultyMedium"));
@@ -262,6 +269,51 @@ void tst_ConfigView::buttonWidths() {
     ConfigView* view = showScreen(size);
     QCOMPARE(view->nextBtn()->width(), start);
     QCOMPARE(view->customizeButton()->width(), customize);
+}
+
+// The screen's paddings and gaps as laid out on a device of that class.
+QMap<QString, int> tst_ConfigView::lengthsAt(int densityClass, QSize size) {
+    DeviceInfo::setDensityOverride(densityClass);
+    DeviceInfo::setApplicationSizeOverride(size);
+    ConfigView* view = showScreen(size);
+    view->validateNow();
+    const QWidget* countLabel = view->findChild<QWidget*>(QStringLiteral("numQuestionsLabel"));
+    const QWidget* subjectsLabel = view->findChild<QWidget*>(QStringLiteral("subjectsLabel"));
+    if (!countLabel || !subjectsLabel)
+        return {};
+    const QRect count = view->numQuestionsButton()->geometry();
+    const QRect difficulty = view->difficultyButton()->geometry();
+    return {{"left padding", count.x()},
+            {"between the columns", difficulty.x() - count.x() - count.width()},
+            {"label to button", count.y() - countLabel->geometry().bottom() - 1},
+            {"buttons to the subjects", subjectsLabel->y() - count.y() - count.height()}};
+}
+
+void tst_ConfigView::paddingsKeepTheirSizeAcrossClasses_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("160 on 480 wide") << 160 << QSize(480, 800);
+    QTest::newRow("320 on 720 wide") << 320 << QSize(720, 1280);
+    QTest::newRow("480 on 1080 wide") << 480 << QSize(1080, 1920);
+}
+
+// Each length is the same in density-independent pixels as at 240, to the nearest pixel.
+void tst_ConfigView::paddingsKeepTheirSizeAcrossClasses() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    const QMap<QString, int> reference = lengthsAt(240, QSize(480, 800));
+    QVERIFY(!reference.isEmpty());
+    const QMap<QString, int> here = lengthsAt(densityClass, size);
+    QCOMPARE(here.keys(), reference.keys());
+    for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+        QVERIFY2(it.value() > 0, qPrintable(it.key()));
+        const double expected = it.value() * densityClass / 240.0;
+        QVERIFY2(
+            std::abs(here.value(it.key()) - expected) <= 0.5,
+            qPrintable(
+                QStringLiteral("%1: %2, expected %3").arg(it.key()).arg(here.value(it.key())).arg(expected)));
+    }
 }
 
 void tst_ConfigView::startSendsLoadQuestions() {

@@ -369,6 +369,15 @@ void tst_QuestionRevisionView::widths() {
     QCOMPARE(revision.view->statementTA()->width(), content);
     QCOMPARE(revision.view->optionsList()->width(), content);
     QCOMPARE(revision.view->questionSubjectLb()->maximumWidth(), int(LayoutUtils::getSubjectWidth(320)));
+
+    // Taken off and added again on a wider application: the subject follows the new width.
+    QWidget* stage = revision.view->parentWidget();
+    revision.view->setParent(nullptr);
+    DeviceInfo::setApplicationSizeOverride(QSize(520, 480));
+    revision.view->setParent(stage);
+    revision.view->show();
+    revision.settle();
+    QCOMPARE(revision.view->questionSubjectLb()->maximumWidth(), int(LayoutUtils::getSubjectWidth(520)));
 }
 
 QTEST_MAIN(tst_QuestionRevisionView)

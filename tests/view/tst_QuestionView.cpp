@@ -323,6 +323,17 @@ void tst_QuestionView::widthsFollowTheScreen() {
     QCOMPARE(view->contentWidth(), content - 40);
     QCOMPARE(view->statementTA()->width(), content - 40);
     QCOMPARE(view->optionsList()->width(), content - 40);
+
+    // Taken off and added again on a wider application: the subject follows the new width.
+    QWidget* stage = view->parentWidget();
+    view->setParent(nullptr);
+    const int wider = size.width() + 200;
+    DeviceInfo::setApplicationSizeOverride(QSize(wider, size.height()));
+    view->setParent(stage);
+    view->show();
+    view->validateNow();
+    QCOMPARE(view->questionSubjectLb()->maximumWidth(),
+             int(std::lround(LayoutUtils::getSubjectWidth(wider))));
 }
 
 void tst_QuestionView::optionRows() {

@@ -136,6 +136,12 @@ void Callout::close(bool commit, const QVariant& data) {
     m_pendingData = data;
     QPointer<Callout> guard(this);
     applyState();
+    if (guard && m_closing && !isOwnerShown()) {
+        // Its owner has left the window: there is nothing to fade beside, and the owner's side,
+        // which listens for the close, may be unwired before a fade could end. Reported now.
+        finishClose();
+        return;
+    }
     if (guard && m_closing) {
         // The transition runs on: taps pass through the fading callout, and the first press
         // anywhere on its window completes the close before it is delivered.
@@ -151,6 +157,11 @@ bool Callout::eventFilter(QObject* watched, QEvent* event) {
             finishClose();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Callout::isOwnerShown() const {
+    const QWidget* stage = parentWidget();
+    return m_owner && stage && stage->isAncestorOf(m_owner) && m_owner->isVisibleTo(stage);
 }
 
 void Callout::updatePopUpPosition() {

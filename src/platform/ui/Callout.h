@@ -28,7 +28,8 @@ struct StandardCalloutLook {
 // goes into the skin's content group. Each opening dispatches Event::ADDED_TO_STAGE on the callout;
 // close(commit, data) plays the skin's closing transition, then hides the callout and dispatches
 // CalloutEvent::CLOSE. A tap during the transition is not the fading callout's: it goes to what lies
-// under it, and the close is completed (its event dispatched) before that tap is handled.
+// under it, and the close is completed (its event dispatched) before that tap is handled. A callout
+// whose owner is no longer shown on its window closes without the transition.
 class Callout : public QWidget, public EventDispatcher {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Callout)
@@ -89,6 +90,7 @@ private:
         bool fits;
     };
     [[nodiscard]] Placement placementFor(Position position, const QRect& anchor, const QRect& bounds);
+    [[nodiscard]] bool isOwnerShown() const;
     void setArrowDirection(ArrowDirection direction);
     void placeArrow(const QRect& frame, const QRect& anchor);
     void applyState();
