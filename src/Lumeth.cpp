@@ -152,6 +152,15 @@ void Lumeth::wire(Injector& injector) {
                [header = m_header, model] { header->setTimeValue(model->timeValue()); });
         follow(m_questionLoadingBI, model, &PravikModel::loadingChanged,
                [overlay = m_questionLoadingBI, model] { overlay->setShown(model->loading()); });
+        // A clock started while the app is inactive (an exam whose question list arrived then)
+        // waits for the activation like one stopped by the deactivation.
+        connect(model->timer(), &RepeatingTimer::started, this, [this, model] {
+            const Stage* onStage = stage();
+            if (onStage && !onStage->isActive()) {
+                model->timer()->stop();
+                _timePaused = true;
+            }
+        });
     }
     applyCurrentView();
 }

@@ -75,13 +75,24 @@ QuestionPtr ObtainQuestionCommand::questionFrom(const QJsonObject& answer, doubl
     auto options = std::make_shared<OptionList>();
     const QString first = textOf(answer.value(u"opcion1"));
     options->append(std::make_shared<Option>(first.isNull() ? QStringLiteral("") : first));
+    // The position in the options of each of the service's option numbers 1 to 5 (NaN: not set).
+    double positionOf[6] = {std::nan(""), 1, std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+    int serviceNumber = 1;
     for (const char16_t* key : {u"opcion2", u"opcion3", u"opcion4", u"opcion5"}) {
+        ++serviceNumber;
         const QJsonValue option = answer.value(QStringView(key));
-        if (isSet(option))
+        if (isSet(option)) {
             options->append(std::make_shared<Option>(textOf(option)));
+            positionOf[serviceNumber] = double(options->size());
+        }
     }
     question->setOptions(options);
-    question->setCorrect(numberOf(answer.value(u"correcta")));
+    // "correcta" counts the service's options, gaps included; the question's correct option is a
+    // position in its options. A number that names no option of the service stays as sent and so
+    // matches none.
+    const double correcta = numberOf(answer.value(u"correcta"));
+    const bool namesAnOption = correcta >= 1 && correcta <= 5 && std::trunc(correcta) == correcta;
+    question->setCorrect(namesAnOption ? positionOf[qsizetype(correcta)] : correcta);
 
     const QJsonValue number = answer.value(u"numero");
     const double numbered = isSet(number) ? numberOf(number) : std::nan("");

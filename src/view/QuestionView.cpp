@@ -19,8 +19,8 @@
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
 #include "utils/LayoutUtils.h"
-#include "view/QuestionCardLayout.h"
 #include "view/components/FinishAlert.h"
+#include "view/QuestionCardLayout.h"
 #include "view/renderers/OptionRenderer.h"
 
 #include <QEvent>
@@ -137,14 +137,16 @@ QString QuestionView::shortenYear(const QString& text, double unused, const QStr
 
 double QuestionView::calculateStatementHeight(qint32 statementHeight, const QString& image) const {
     Q_UNUSED(image)
-    const QuestionPtr question = _questionData ? _questionData->question() : nullptr;
+    const QuestionDataPtr shown = shownSlot();
+    const QuestionPtr question = shown ? shown->question() : nullptr;
     if (question && !question->image().isEmpty())
         return statementHeight + LayoutUtils::getQuestionExtraPaddingBottom();
     return statementHeight + LayoutUtils::getQuestionPaddingBottom();
 }
 
 bool QuestionView::hasPicture() const {
-    const QuestionPtr question = _questionData ? _questionData->question() : nullptr;
+    const QuestionDataPtr shown = shownSlot();
+    const QuestionPtr question = shown ? shown->question() : nullptr;
     return question && !question->image().isEmpty();
 }
 
@@ -217,7 +219,8 @@ void QuestionView::commitProperties() {
     if (!m_column)
         return;
     PravikModel* model = pravikModel();
-    const QuestionPtr question = _questionData ? _questionData->question() : nullptr;
+    const QuestionDataPtr shown = shownSlot();
+    const QuestionPtr question = shown ? shown->question() : nullptr;
 
     const int slotCount = int(getNumQuestions(model ? model->questionsData() : nullptr));
     const double current = model ? model->currentQuestion() : std::nan("");
@@ -237,20 +240,37 @@ void QuestionView::commitProperties() {
     m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));
 
     const OptionListPtr options = question ? question->options() : nullptr;
+    m_listSlot = options ? shown : nullptr;
     if (options != m_shownOptions) {
         m_shownOptions = options;
         m_optionsList->setDataProvider(options);
     }
-    const OptionPtr chosen = getSelectedItem(_questionData);
+    const OptionPtr chosen = getSelectedItem(shown);
     m_optionsList->setSelectedIndex(chosen && options ? int(options->indexOf(chosen)) : -1);
     m_imageBtn->setVisible(hasPicture());
-    statementUpdateComplete();
+    statementUpdateComplete(shown);
     invalidateDisplayList();
 }
 
+QuestionDataPtr QuestionView::shownSlot() const {
+    // The body shown is always that of the slot the title names: a slot whose content did not
+    // come (an empty answer moves the count on and leaves the model's slot as it was) shows none.
+    return _questionData && _questionData == slotUnderTitle() ? _questionData : nullptr;
+}
+
+QuestionDataPtr QuestionView::slotUnderTitle() const {
+    PravikModel* model = pravikModel();
+    const QuestionDataListPtr examSlots = model ? model->questionsData() : nullptr;
+    const double current = model ? model->currentQuestion() : std::nan("");
+    if (!examSlots || !(current >= 0) || current >= double(examSlots->size()) ||
+        std::trunc(current) != current)
+        return nullptr;
+    return examSlots->at(qsizetype(current));
+}
+
 // After each update of the statement: the content shows only while a slot is there to show.
-void QuestionView::statementUpdateComplete() {
-    m_contentGroup->setVisible(_questionData != nullptr);
+void QuestionView::statementUpdateComplete(const QuestionDataPtr& shown) {
+    m_contentGroup->setVisible(shown != nullptr);
 }
 
 void QuestionView::updateDisplayList(int width, int height) {
@@ -338,6 +358,14 @@ void QuestionView::optionsList_changeHandler(Event& event) {
     const auto* change = dynamic_cast<ListEvent*>(&event);
     if (!change)
         return;
+    // The answer is recorded on the model's slot. A tap counts only while the list holds that
+    // slot's options and the title names it: not while a new slot waits for the next property
+    // pass, nor under the title of a slot whose content did not come.
+    PravikModel* model = pravikModel();
+    if (!model || !m_listSlot || model->questionData() != m_listSlot || slotUnderTitle() != m_listSlot) {
+        m_optionsList->setSelectedIndex(change->oldIndex());
+        return;
+    }
     dispatcher()(OptionSelectedMessage(change->newIndex(), change->oldIndex()));
 }
 
@@ -362,7 +390,8 @@ void QuestionView::nextBtn_clickHandler() {
 }
 
 void QuestionView::imageBtn_clickHandler() {
-    const QuestionPtr question = _questionData ? _questionData->question() : nullptr;
+    const QuestionDataPtr shown = shownSlot();
+    const QuestionPtr question = shown ? shown->question() : nullptr;
     if (question)
         dispatcher()(LoadImageMessage(question->image()));
 }

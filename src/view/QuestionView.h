@@ -82,7 +82,11 @@ protected:
 
 private:
     void bindModel(PravikModel* model);
-    void statementUpdateComplete();
+    void statementUpdateComplete(const QuestionDataPtr& shown);
+    // The slot whose body the screen shows: the stored slot when the title names it, else none.
+    [[nodiscard]] QuestionDataPtr shownSlot() const;
+    // The slot at the model's current position, the one the title names.
+    [[nodiscard]] QuestionDataPtr slotUnderTitle() const;
     void layoutColumn(int width);
     void applySubjectWidth(int subjectX);
     void finishExam();
@@ -95,6 +99,8 @@ private:
     QPointer<PravikModel> m_boundModel;
     QList<QMetaObject::Connection> m_bindings;
     OptionListPtr m_shownOptions;
+    // The slot whose options the list holds.
+    QuestionDataPtr m_listSlot;
 
     QWidget* m_contentGroup = nullptr;
     QScrollArea* m_contentVG = nullptr;

@@ -3,6 +3,7 @@
 
 #include "messages/ChangeConfigMessage.h"
 #include "messages/ErrorMessage.h"
+#include "messages/LoadQuestionsMessage.h"
 #include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
@@ -89,6 +90,7 @@ private slots:
     void slowStoreAtStart();
 
     void clockPausesWhileInactive();
+    void clockStartedWhileInactiveWaitsForActivation();
     void stoppedClockStaysStopped();
 
     void backKey_data();
@@ -294,6 +296,26 @@ void tst_Lumeth::clockPausesWhileInactive() {
     QVERIFY(model.timer()->isRunning());
     tick(model);
     QCOMPARE(model.timeValue(), QStringLiteral("03:28"));
+}
+
+// The question list arrives while the app is inactive: the new exam's clock waits for the
+// activation, and counts from 00:00 then.
+void tst_Lumeth::clockStartedWhileInactiveWaitsForActivation() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(m_service.baseUrl()));
+    shell.start();
+    PravikModel& model = *shell.app->pravikModel();
+    shell.stage->applicationStateChanged(Qt::ApplicationActive);
+    shell.stage->applicationStateChanged(Qt::ApplicationInactive);
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    bus(LoadQuestionsMessage());
+    QTRY_VERIFY(model.questionsData() && !model.questionsData()->isEmpty());
+    QVERIFY(!model.timer()->isRunning());
+    QCOMPARE(model.timeValue(), QStringLiteral("00:00"));
+
+    shell.stage->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(model.timer()->isRunning());
+    tick(model);
+    QCOMPARE(model.timeValue(), QStringLiteral("00:01"));
 }
 
 void tst_Lumeth::stoppedClockStaysStopped() {

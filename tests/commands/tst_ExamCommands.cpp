@@ -41,6 +41,8 @@ class tst_ExamCommands : public QObject {
 
 private slots:
     void wholeExam();
+    void repeatClearsEveryAnswer_data();
+    void repeatClearsEveryAnswer();
     void absentRecords_data();
     void absentRecords();
 };
@@ -137,6 +139,35 @@ void tst_ExamCommands::wholeExam() {
     QCOMPARE(itemsOf(model.loadedQuestions()),
              (QList<QuestionDataPtr>{slot(0), slot(1), slot(2), slot(3), slot(4)}));
     QVERIFY(countersAddUp(model));
+}
+
+void tst_ExamCommands::repeatClearsEveryAnswer_data() {
+    QTest::addColumn<int>("slotCount");
+    QTest::addColumn<QList<int>>("answered"); // slot indices, each answered with its first option
+    QTest::newRow("every slot answered") << 5 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("only the last slot answered") << 5 << QList<int>{4};
+    QTest::newRow("only the first slot answered") << 5 << QList<int>{0};
+    QTest::newRow("a one-slot exam") << 1 << QList<int>{0};
+}
+
+void tst_ExamCommands::repeatClearsEveryAnswer() {
+    QFETCH(int, slotCount);
+    QFETCH(QList<int>, answered);
+    ExamContainer exam;
+    const QuestionDataListPtr examSlots = startExam(*exam.model, slotCount, slotCount);
+    for (int index : answered) {
+        showSlot(*exam.model, index);
+        exam.send(OptionSelectedMessage(0, kNone));
+        QCOMPARE(examSlots->at(index)->optionSelected(), 1.0);
+    }
+    exam.send(FinishExamMessage());
+
+    exam.send(RepeatExamMessage());
+    for (qsizetype i = 0; i < examSlots->size(); ++i) {
+        QVERIFY2(std::isnan(examSlots->at(i)->optionSelected()), qPrintable(QString::number(i)));
+        QCOMPARE(markedOptions(examSlots->at(i)), QList<int>());
+    }
+    QCOMPARE(countersOf(*exam.model), (QList<double>{double(slotCount), 0, 0}));
 }
 
 // Messages that name or need a record that is not there change nothing and break nothing.

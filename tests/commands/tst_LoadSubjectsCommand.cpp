@@ -48,6 +48,10 @@ void tst_LoadSubjectsCommand::storesAndAnnounces_data() {
     QTest::newRow("count given as text")
         << QByteArray(R"([{"Asignatura":"Art","Abreviatura":"ART","Preguntas":"7"}])")
         << Subjects{{"Art", "ART", 7}};
+    QTest::newRow("fractional counts kept as sent")
+        << QByteArray(R"([{"Asignatura":"Art","Abreviatura":"ART","Preguntas":7.5},)"
+                      R"({"Asignatura":"Music","Abreviatura":"MUS","Preguntas":"2.25"}])")
+        << Subjects{{"Art", "ART", 7.5}, {"Music", "MUS", 2.25}};
     QTest::newRow("entries that are no subject are left out")
         << QByteArray(R"([7,{"Asignatura":"Art","Abreviatura":"ART","Preguntas":7},"x",null])")
         << Subjects{{"Art", "ART", 7}};

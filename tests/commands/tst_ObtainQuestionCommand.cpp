@@ -3,8 +3,11 @@
 
 #include "CommandHarness.h"
 #include "SampleServiceProcess.h"
+#include "ServiceQuestions.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -41,6 +44,8 @@ class tst_ObtainQuestionCommand : public QObject {
 private slots:
     void mapsAnswer_data();
     void mapsAnswer();
+    void rightOptionByTheServiceNumbering_data();
+    void rightOptionByTheServiceNumbering();
     void servedFromMemory();
     void emptyAnswer();
     void failureKeepsShownSlot_data();
@@ -78,10 +83,25 @@ void tst_ObtainQuestionCommand::mapsAnswer_data() {
         << "Mathematics"
         << "7 &times; 8 = &lt;b&gt;56&lt;/b&gt;"
         << "forces & levers.png";
-    QTest::newRow("no opcion3: opcion4 moves up, correcta as sent")
+    QTest::newRow("no opcion3: opcion4 moves up, and the right option with it")
         << QByteArray(R"({"id":3,"opcion1":"a","opcion2":"b","opcion4":"d","correcta":4,"numero":1,)"
                       R"("convocatoria":"2019"})")
-        << 1 << "" << 3.0 << QString() << QStringList{"a", "b", "d"} << 4.0 << 1.0 << "2019" << QString()
+        << 1 << "" << 3.0 << QString() << QStringList{"a", "b", "d"} << 3.0 << 1.0 << "2019" << QString()
+        << QString() << QString();
+    // Numbers are kept as sent, fractions too: a fractional or unknown right option names none.
+    QTest::newRow("fractional correcta")
+        << QByteArray(R"({"id":3,"opcion1":"a","opcion2":"b","opcion3":"c","correcta":2.5,"numero":7,)"
+                      R"("convocatoria":"2019"})")
+        << 0 << "" << 3.0 << QString() << QStringList{"a", "b", "c"} << 2.5 << 7.0 << "2019" << QString()
+        << QString() << QString();
+    QTest::newRow("fractional numero")
+        << QByteArray(
+               R"({"id":3,"opcion1":"a","opcion2":"b","correcta":"2","numero":"7.5","convocatoria":"2019"})")
+        << 0 << "" << 3.0 << QString() << QStringList{"a", "b"} << 2.0 << 7.5 << "2019" << QString()
+        << QString() << QString();
+    QTest::newRow("correcta past the service's five options")
+        << QByteArray(R"({"id":3,"opcion1":"a","opcion2":"b","correcta":7,"numero":1,"convocatoria":"2019"})")
+        << 0 << "" << 3.0 << QString() << QStringList{"a", "b"} << 7.0 << 1.0 << "2019" << QString()
         << QString() << QString();
     QTest::newRow("null, false, 0 and empty options leave no gap")
         << QByteArray(R"({"id":3,"opcion1":"a","opcion2":null,"opcion3":false,"opcion4":0,"opcion5":"",)"
@@ -170,6 +190,28 @@ void tst_ObtainQuestionCommand::mapsAnswer() {
     QCOMPARE(question->comment(), comment);
     QCOMPARE(question->image(), image);
     QCOMPARE(harness.shell.alerts, Shell::Alerts());
+}
+
+void tst_ObtainQuestionCommand::rightOptionByTheServiceNumbering_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("right");
+    for (const lumeth::test::ServiceQuestion& question : lumeth::test::numberedQuestions())
+        QTest::newRow(question.name) << question.answer << question.right;
+}
+
+// The question's right option is a position among the options it shows.
+void tst_ObtainQuestionCommand::rightOptionByTheServiceNumbering() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, right);
+    const QuestionPtr question =
+        ObtainQuestionCommand::questionFrom(QJsonDocument::fromJson(answer).object(), 0);
+    QVERIFY(question->options()->size() >= 3);
+    if (right < 0) {
+        for (int position = 1; position <= question->options()->size(); ++position)
+            QVERIFY(question->correct() != double(position));
+    } else {
+        QCOMPARE(question->correct(), double(right + 1));
+    }
 }
 
 void tst_ObtainQuestionCommand::servedFromMemory() {

@@ -1,8 +1,12 @@
+#include "commands/ObtainQuestionCommand.h"
 #include "commands/OptionSelectedCommand.h"
 
 #include "ExamTestSupport.h"
 #include "messages/OptionSelectedMessage.h"
+#include "ServiceQuestions.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <limits>
@@ -36,6 +40,8 @@ class tst_OptionSelectedCommand : public QObject {
 private slots:
     void answer_data();
     void answer();
+    void gradedByTheServiceNumbering_data();
+    void gradedByTheServiceNumbering();
     void nothingShownNothingCounted_data();
     void nothingShownNothingCounted();
     void everyMessageGetsItsOwnCommand();
@@ -106,6 +112,35 @@ void tst_OptionSelectedCommand::answer() {
     QCOMPARE(actual, counters);
     QVERIFY(countersAddUp(*exam.model));
     QCOMPARE(exam.recorder.sent, QStringList());
+}
+
+void tst_OptionSelectedCommand::gradedByTheServiceNumbering_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("right");
+    for (const ServiceQuestion& question : numberedQuestions())
+        QTest::newRow(question.name) << question.answer << question.right;
+}
+
+// A question as the service sent it, answered with each of its options in turn: only the one the
+// service marks right counts as right.
+void tst_OptionSelectedCommand::gradedByTheServiceNumbering() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, right);
+    ExamContainer exam;
+    startExam(*exam.model, 3, 3);
+    const QuestionDataPtr slot = exam.model->questionsData()->at(0);
+    slot->setQuestion(ObtainQuestionCommand::questionFrom(QJsonDocument::fromJson(answer).object(), 0));
+    showSlot(*exam.model, 0);
+
+    double before = kNone;
+    for (int chosen = 0; chosen < int(slot->question()->options()->size()); ++chosen) {
+        exam.send(OptionSelectedMessage(chosen, before));
+        before = chosen;
+        const bool isRight = chosen == right;
+        const QList<double> actual{exam.model->questionsRemaining(), exam.model->correctQuestions(),
+                                   exam.model->wrongQuestions()};
+        QCOMPARE(actual, (QList<double>{2, isRight ? 1.0 : 0.0, isRight ? 0.0 : 1.0}));
+    }
 }
 
 void tst_OptionSelectedCommand::nothingShownNothingCounted_data() {

@@ -846,6 +846,30 @@ void tst_ItemList::listInsideAScrollingColumn() {
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
     QCOMPARE(list->selectedIndex(), 4);
     QCOMPARE(list->scrollPosition(), 0);
+
+    // A press on the moving column stops it: the student catches the scroll, and chooses nothing.
+    QScroller* columnScroller = QScroller::scroller(column.viewport());
+    columnScroller->scrollTo(QPointF(0, 0), 2000);
+    QTRY_COMPARE(columnScroller->state(), QScroller::Scrolling);
+    const auto otherRow = [&] {
+        for (ItemRenderer* each : list->renderers()) {
+            if (each->itemIndex() != 4 && tappable(each) &&
+                column.viewport()->rect().contains(each->mapTo(column.viewport(), each->rect().center())))
+                return each;
+        }
+        return static_cast<ItemRenderer*>(nullptr);
+    };
+    ItemRenderer* moving = otherRow();
+    QVERIFY(moving);
+    target = under(&column, centreOf(&column, moving), &local);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    QCOMPARE(list->selectedIndex(), 4);
+    columnScroller->stop();
+    ItemRenderer* still = otherRow();
+    QVERIFY(still);
+    target = under(&column, centreOf(&column, still), &local);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    QCOMPARE(list->selectedIndex(), still->itemIndex());
 }
 
 void tst_ItemList::caretShowsWhileTheListHasTheFocus() {

@@ -20,6 +20,7 @@ private slots:
     void ticksCountUpWhileRunning();
     void stopKeepsTheCount();
     void startWhileRunningKeepsTheCount();
+    void startedOnlyFromStopped();
     void resetStopsAndClearsTheCount_data();
     void resetStopsAndClearsTheCount();
 };
@@ -67,6 +68,20 @@ void tst_RepeatingTimer::startWhileRunningKeepsTheCount() {
     timer.start();
     QVERIFY(timer.isRunning());
     QVERIFY(timer.currentCount() >= before);
+}
+
+void tst_RepeatingTimer::startedOnlyFromStopped() {
+    RepeatingTimer timer(kDelayMs);
+    QSignalSpy started(&timer, &RepeatingTimer::started);
+    timer.start();
+    QCOMPARE(started.size(), 1);
+    timer.start();
+    QCOMPARE(started.size(), 1);
+    timer.stop();
+    timer.start();
+    QCOMPARE(started.size(), 2);
+    timer.reset();
+    QCOMPARE(started.size(), 2);
 }
 
 void tst_RepeatingTimer::resetStopsAndClearsTheCount_data() {

@@ -1,5 +1,7 @@
+#include "ServiceQuestions.h"
 #include "ViewTestSupport.h"
 
+#include "commands/ObtainQuestionCommand.h"
 #include "dto/Question.h"
 #include "messages/LoadImageMessage.h"
 #include "messages/NavigationMessage.h"
@@ -13,12 +15,14 @@
 #include "utils/Constants.h"
 #include "utils/LayoutUtils.h"
 #include "utils/LumethSpecificConstants.h"
-#include "view/QuestionRevisionView.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/CommentTextField.h"
+#include "view/QuestionRevisionView.h"
 #include "view/renderers/OptionRevisionRenderer.h"
 #include "view/renderers/OptionRevisionRendererBkg.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,7 +42,8 @@ constexpr double kUnanswered = std::numeric_limits<double>::quiet_NaN();
 // What the screen sent.
 struct Recorder {
     void wire(Injector& injector) {
-        injector.handle<NavigationMessage>([this](const NavigationMessage& m) { navigations << m.navigationString; });
+        injector.handle<NavigationMessage>(
+            [this](const NavigationMessage& m) { navigations << m.navigationString; });
         injector.handle<LoadImageMessage>([this](const LoadImageMessage& m) { images << m.image; });
     }
     QList<QStringList> navigations;
@@ -47,8 +52,9 @@ struct Recorder {
 
 // A finished slot: options "A", "B", ... with the correct one and the student's answer (1-based,
 // NaN for none).
-QuestionDataPtr slot(int optionCount, int correct, double chosen, const QString& comment = QStringLiteral("Why."),
-                     const QString& image = QString(), const QString& statement = QStringLiteral("Which one?")) {
+QuestionDataPtr slot(int optionCount, double correct, double chosen,
+                     const QString& comment = QStringLiteral("Why."), const QString& image = QString(),
+                     const QString& statement = QStringLiteral("Which one?")) {
     auto options = std::make_shared<OptionList>();
     for (int i = 0; i < optionCount; ++i)
         options->append(std::make_shared<Option>(QString(QChar(u'A' + i))));
@@ -124,6 +130,9 @@ private slots:
     void cleanup() { DeviceInfo::clearOverrides(); }
     void marks_data();
     void marks();
+    void marksByTheServiceNumbering_data();
+    void marksByTheServiceNumbering();
+    void rowLetsGoOfItsEarlierOptions();
     void wrongThenUnansweredKeepsNoColours();
     void sameSlotAgainRebuildsNothing();
     void changedOptionRebuilds();
@@ -140,21 +149,26 @@ private slots:
 };
 
 void tst_QuestionRevisionView::marks_data() {
-    QTest::addColumn<int>("correct");
+    QTest::addColumn<double>("correct");
     QTest::addColumn<double>("chosen");
     // One letter per row: c correct, w wrong choice, n normal.
     QTest::addColumn<QString>("backgrounds");
 
-    QTest::newRow("wrong") << 3 << 2.0 << "nwcn";
-    QTest::newRow("right") << 3 << 3.0 << "nncn";
-    QTest::newRow("unanswered") << 1 << kUnanswered << "cnnn";
-    QTest::newRow("wrong, correct last") << 4 << 1.0 << "wnnc";
+    QTest::newRow("wrong") << 3.0 << 2.0 << "nwcn";
+    QTest::newRow("right") << 3.0 << 3.0 << "nncn";
+    QTest::newRow("unanswered") << 1.0 << kUnanswered << "cnnn";
+    QTest::newRow("wrong, correct last") << 4.0 << 1.0 << "wnnc";
+    // A right option that names no row marks none as correct; the choice is still shown wrong.
+    QTest::newRow("correct between two rows") << 2.5 << 3.0 << "nnwn";
+    QTest::newRow("correct past the last row") << 5.0 << 1.0 << "wnnn";
+    QTest::newRow("correct 0") << 0.0 << 2.0 << "nwnn";
+    QTest::newRow("correct not a number") << kUnanswered << kUnanswered << "nnnn";
 }
 
 // The correct row is selected with the correct background; a wrong choice has the wrong
 // background and the choice's colours; nothing else is marked.
 void tst_QuestionRevisionView::marks() {
-    QFETCH(int, correct);
+    QFETCH(double, correct);
     QFETCH(double, chosen);
     QFETCH(QString, backgrounds);
 
@@ -162,7 +176,7 @@ void tst_QuestionRevisionView::marks() {
     revision.revise(slot(4, correct, chosen));
     const QList<OptionRevisionRenderer*> rows = revision.rows();
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(revision.view->optionsList()->selectedIndex(), correct - 1);
+    QCOMPARE(revision.view->optionsList()->selectedIndex(), int(backgrounds.indexOf(u'c')));
 
     const StyledLabel reference(QStringLiteral("responseNumberTxt"));
     for (int i = 0; i < rows.size(); ++i) {
@@ -186,6 +200,56 @@ void tst_QuestionRevisionView::marks() {
             QVERIFY(textColour(row->indexTxt()).lightness() > 200);
         }
     }
+}
+
+void tst_QuestionRevisionView::marksByTheServiceNumbering_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("right");
+    for (const ServiceQuestion& question : numberedQuestions())
+        QTest::newRow(question.name) << question.answer << question.right;
+}
+
+// A question as the service sent it, answered with its first option (never the right one here):
+// the row marked correct is the one the service marks right, none where that one is not set.
+void tst_QuestionRevisionView::marksByTheServiceNumbering() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, right);
+    auto data = std::make_shared<QuestionData>(1);
+    data->setQuestion(ObtainQuestionCommand::questionFrom(QJsonDocument::fromJson(answer).object(), 0));
+    data->setOptionSelected(1);
+
+    Revision revision;
+    revision.revise(data);
+    const QList<OptionRevisionRenderer*> rows = revision.rows();
+    QCOMPARE(rows.size(), int(data->question()->options()->size()));
+    QCOMPARE(revision.view->optionsList()->selectedIndex(), right);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString expected = i == right ? QStringLiteral("correct")
+                                 : i == 0   ? QStringLiteral("wrong")
+                                            : QStringLiteral("normal");
+        QTRY_COMPARE(rows[i]->optionBkg()->currentSkinState(), expected);
+    }
+}
+
+// A row given one option, then another, then none follows neither of them any more.
+void tst_QuestionRevisionView::rowLetsGoOfItsEarlierOptions() {
+    const DeviceLook look(240, {480, 800});
+    OptionRevisionRenderer row;
+    row.validateNow();
+    auto first = std::make_shared<Option>(QStringLiteral("First"));
+    auto second = std::make_shared<Option>(QStringLiteral("Second"));
+    row.setData(QVariant::fromValue(first));
+    row.setData(QVariant::fromValue(second));
+    row.setData(QVariant());
+    QVERIFY(!row.option());
+
+    first->setSelected(true);
+    second->setSelected(true);
+    second->setValue(QStringLiteral("Second, changed"));
+    row.validateNow();
+    QVERIFY(!row.optionBkg()->isSelected());
+    QCOMPARE(row.optionBkg()->currentSkinState(), QStringLiteral("normal"));
+    QVERIFY(!row.marksChoice());
 }
 
 // The rows of the second question are new ones, and none keeps the first one's choice.
@@ -330,10 +394,14 @@ void tst_QuestionRevisionView::nothingWithoutModelOrSlot() {
 void tst_QuestionRevisionView::shortenYear_data() {
     QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("2012") << "2012" << "12";
-    QTest::newRow("three characters") << "201" << "1";
-    QTest::newRow("two characters") << "20" << "";
-    QTest::newRow("default session") << "001998" << "19";
+    QTest::newRow("2012") << "2012"
+                          << "12";
+    QTest::newRow("three characters") << "201"
+                                      << "1";
+    QTest::newRow("two characters") << "20"
+                                    << "";
+    QTest::newRow("default session") << "001998"
+                                     << "19";
 }
 
 void tst_QuestionRevisionView::shortenYear() {

@@ -14,6 +14,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTest>
 
 #include <cmath>
@@ -30,6 +31,31 @@ void tapRow(ItemList* list, int index) {
     const QPoint point = row->mapTo(window, row->rect().center());
     QWidget* target = window->childAt(point);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
+}
+
+// Drags the content column up from one point of the window to another in steps and lets go while
+// still moving, so that it goes on scrolling by itself.
+void flickColumn(QWidget* window, QPoint from, QPoint to) {
+    QWidget* target = window->childAt(from);
+    QVERIFY(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(window, from));
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(target, target->mapFrom(window, from + (to - from) * step / steps), 16);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(window, to));
+}
+
+// The first option whose row shows whole in the content column's view.
+int rowInView(QuestionView* view) {
+    ItemList* list = view->optionsList();
+    QWidget* viewport = view->contentVG()->viewport();
+    for (int i = 0; i < list->count(); ++i) {
+        ItemRenderer* row = list->rendererAt(i);
+        const QRect shown(row->mapTo(viewport, QPoint()), row->size());
+        if (viewport->rect().contains(shown))
+            return i;
+    }
+    return -1;
 }
 
 QList<FinishAlert*> openAlerts(QWidget* root) {
@@ -55,7 +81,12 @@ private slots:
     void getSelectedItem();
     void getNumQuestions();
 
+    void actionBarOrder();
     void answering();
+    void tapThatStopsTheColumnChoosesNothing();
+    void tapDuringASlotChangeRecordsNothing_data();
+    void tapDuringASlotChangeRecordsNothing();
+    void slotWithoutContentShowsNoOtherBody();
     void shownAnswerSendsNothing();
     void previousAndNext_data();
     void previousAndNext();
@@ -168,6 +199,108 @@ void tst_QuestionView::answering() {
     tapRow(list, 0);
     QCOMPARE(fixture.messages.take(), QStringList{"option 0 from 2"});
     QCOMPARE(list->selectedIndex(), 0);
+}
+
+void tst_QuestionView::actionBarOrder() {
+    ExamViewFixture fixture(240, {480, 800});
+    auto* view = fixture.show(new QuestionView);
+    QCOMPARE(view->actionBarContent(),
+             (QList<QWidget*>{view->prevBtn(), view->finishBtn(), view->nextBtn()}));
+}
+
+void tst_QuestionView::tapThatStopsTheColumnChoosesNothing() {
+    ExamViewFixture fixture(160, {320, 480});
+    auto* view = fixture.show(new QuestionView);
+    fixture.startExam(1, 5);
+    fixture.model->questionData()->question()->setStatement(
+        QStringLiteral("A long statement that takes many lines on a small phone. ").repeated(12));
+    view->validateNow();
+    QWidget* window = view->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QScrollBar* bar = view->contentVG()->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 400, "the question must scroll a long way");
+    QScroller* scroller = QScroller::scroller(view->contentVG()->viewport());
+
+    const QPoint low = view->contentVG()->mapTo(window, QPoint(160, 440));
+    const QPoint high = view->contentVG()->mapTo(window, QPoint(160, 240));
+    flickColumn(window, low, high);
+    QCOMPARE(scroller->state(), QScroller::Scrolling);
+    QTRY_VERIFY(rowInView(view) >= 0);
+    const int row = rowInView(view);
+    tapRow(view->optionsList(), row);
+    QCOMPARE(fixture.messages.take(), QStringList());
+    QCOMPARE(view->optionsList()->selectedIndex(), -1);
+    QTRY_COMPARE(scroller->state(), QScroller::Inactive);
+
+    // Once the column stands still a tap chooses again.
+    const int still = rowInView(view);
+    QVERIFY(still >= 0);
+    tapRow(view->optionsList(), still);
+    QCOMPARE(fixture.messages.take(), QStringList{QStringLiteral("option %1 from -1").arg(still)});
+}
+
+void tst_QuestionView::tapDuringASlotChangeRecordsNothing_data() {
+    QTest::addColumn<bool>("countMoves");
+    QTest::newRow("slot and count moved") << true;
+    QTest::newRow("slot moved, count not yet") << false;
+}
+
+void tst_QuestionView::tapDuringASlotChangeRecordsNothing() {
+    QFETCH(bool, countMoves);
+    ExamViewFixture fixture(240, {480, 800});
+    auto* view = fixture.show(new QuestionView);
+    fixture.startExam(3);
+    view->validateNow();
+    ItemList* list = view->optionsList();
+
+    // The next slot is the model's; the list still holds the options of the one before.
+    fixture.model->setQuestionData(fixture.model->questionsData()->at(1));
+    if (countMoves)
+        fixture.model->setCurrentQuestion(1);
+    tapRow(list, 2);
+    QCOMPARE(fixture.messages.take(), QStringList());
+    fixture.model->setCurrentQuestion(1);
+    view->validateNow();
+    QCOMPARE(list->selectedIndex(), -1);
+    QCOMPARE(list->itemAt(0).value<OptionPtr>(),
+             fixture.model->questionsData()->at(1)->question()->options()->at(0));
+    tapRow(list, 2);
+    QCOMPARE(fixture.messages.take(), QStringList{"option 2 from -1"});
+}
+
+void tst_QuestionView::slotWithoutContentShowsNoOtherBody() {
+    ExamViewFixture fixture(240, {480, 800});
+    auto* view = fixture.show(new QuestionView);
+    fixture.startExam(6);
+    fixture.model->questionsData()->at(3)->setOptionSelected(2);
+    fixture.showSlot(3);
+    view->validateNow();
+    QVERIFY(!view->contentGroup()->isHidden());
+    const QString title = view->title();
+
+    // Slot 4's content answer came empty: the count moved on, the model's slot did not.
+    fixture.model->setCurrentQuestion(4);
+    view->validateNow();
+    QVERIFY(view->title() != title);
+    QCOMPARE(view->title(), ResourceBundle::text("pravik", "question.title", {QStringLiteral("5")}));
+    QVERIFY(view->contentGroup()->isHidden());
+    QCOMPARE(view->statementTA()->text(), QString());
+    QCOMPARE(view->optionsList()->count(), 0);
+    QCOMPARE(fixture.model->questionData(), fixture.model->questionsData()->at(3));
+    // Even a tap that reaches the hidden list records nothing.
+    fixture.model->setCurrentQuestion(3);
+    view->validateNow();
+    ItemList* list = view->optionsList();
+    fixture.model->setCurrentQuestion(4);
+    tapRow(list, 0);
+    QCOMPARE(fixture.messages.take(), QStringList());
+
+    // Back on slot 3, its body and answer are shown again.
+    fixture.model->setCurrentQuestion(3);
+    view->validateNow();
+    QCOMPARE(view->title(), title);
+    QVERIFY(!view->contentGroup()->isHidden());
+    QCOMPARE(view->optionsList()->selectedIndex(), 1);
 }
 
 void tst_QuestionView::shownAnswerSendsNothing() {

@@ -1,4 +1,8 @@
 #include "ExamViewSupport.h"
+#include "ServiceQuestions.h"
+
+#include "commands/ObtainQuestionCommand.h"
+#include "commands/OptionSelectedCommand.h"
 
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/ItemList.h"
@@ -15,6 +19,8 @@
 #include "widgets/ExtendedStyleableTextField.h"
 #include "widgets/KorvTextField.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLinearGradient>
 #include <QTest>
 
@@ -60,6 +66,8 @@ private slots:
     void summaryShowsTheCounters();
     void summaryWithoutAnswersIsAllWhite();
     void summaryButtons();
+    void resultsByTheServiceNumbering_data();
+    void resultsByTheServiceNumbering();
     void percentageBarSegments_data();
     void percentageBarSegments();
 
@@ -156,6 +164,53 @@ void tst_ResultViews::summaryButtons() {
     QTest::mouseClick(view->repeatBtn(), Qt::LeftButton);
     QTest::mouseClick(view->listBtn(), Qt::LeftButton);
     QCOMPARE(fixture.messages.take(), (QStringList{"repeat", "navigate vm/resultDetail"}));
+}
+
+void tst_ResultViews::resultsByTheServiceNumbering_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("chosen"); // 0-based
+    QTest::addColumn<bool>("right");
+    for (const ServiceQuestion& question : numberedQuestions()) {
+        if (question.right >= 0)
+            QTest::addRow("%s, the right one chosen", question.name)
+                << question.answer << question.right << true;
+        // Where none is right, the last option: the one the service's number would name if the
+        // options were counted as shown.
+        const int other = question.right >= 0 ? (question.right + 1) % 3 : 2;
+        QTest::addRow("%s, another chosen", question.name) << question.answer << other << false;
+    }
+}
+
+// A question as the service sent it, answered through the real command: the summary counts it and
+// the result list draws it by the option the service marks right.
+void tst_ResultViews::resultsByTheServiceNumbering() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, chosen);
+    QFETCH(bool, right);
+    ExamViewFixture fixture(240, {480, 800});
+    fixture.container.map<OptionSelectedMessage, OptionSelectedCommand>();
+    auto* view = fixture.show(new ResultSummaryView);
+    fixture.startExam(2);
+    const QuestionDataPtr slot = fixture.model->questionsData()->at(0);
+    slot->setQuestion(ObtainQuestionCommand::questionFrom(QJsonDocument::fromJson(answer).object(), 0));
+    fixture.showSlot(0);
+    fixture.container.dispatcher().dispatch(OptionSelectedMessage(chosen, -1));
+    fixture.model->setLoadedQuestions(fixture.model->questionsData());
+    view->validateNow();
+
+    QCOMPARE(view->rightColumn().count->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(view->wrongColumn().count->text(), right ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(view->unansweredColumn().count->text(), QStringLiteral("1"));
+    const auto outcome =
+        right ? DetailQuestionRenderer::Outcome::Right : DetailQuestionRenderer::Outcome::Wrong;
+    QCOMPARE(DetailQuestionRenderer::outcomeOf(*slot), outcome);
+    DetailQuestionRenderer row;
+    row.validateNow();
+    row.setItemIndex(0);
+    row.setData(QVariant::fromValue(slot));
+    row.validateNow();
+    QCOMPARE(row.iconDisplay()->source().densitySource()->sourceFor(240),
+             right ? ImageAssets::ICON_RESPONSE_GOOD_240 : ImageAssets::ICON_RESPONSE_BAD_240);
 }
 
 void tst_ResultViews::percentageBarSegments_data() {

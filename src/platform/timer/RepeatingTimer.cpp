@@ -29,6 +29,7 @@ void RepeatingTimer::start() {
     if (m_timer->isActive())
         return;
     m_timer->start();
+    emit started();
 }
 
 void RepeatingTimer::stop() {

@@ -29,6 +29,8 @@ public:
 
 signals:
     void ticked(int currentCount);
+    // A stopped timer began to run.
+    void started();
 
 private:
     void onTimeout();

@@ -515,6 +515,17 @@ struct ItemList::Private {
         pressedIndex = -1;
     }
 
+    // Whether a scroller of a widget around the list is moving on its own (the press reaches the
+    // list before the column that feeds its scroller).
+    [[nodiscard]] bool enclosingScrollerMoves() const {
+        for (QWidget* ancestor = q->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            if (QScroller::hasScroller(ancestor) &&
+                QScroller::scroller(ancestor)->state() == QScroller::Scrolling)
+                return true;
+        }
+        return false;
+    }
+
     // The press ended without its release reaching the list.
     void abandonPress() {
         if (!pressActive)
@@ -551,10 +562,14 @@ struct ItemList::Private {
                 return false;
             if (pressActive)
                 endPress();
-            const bool wasFlicking = scrolling && scroller()->state() == QScroller::Scrolling;
+            // A press that stops a moving list, or the moving column around a list that does not
+            // scroll, is the student catching the scroll, not a choice.
+            const bool wasFlicking =
+                scrolling ? scroller()->state() == QScroller::Scrolling : enclosingScrollerMoves();
             const bool stoppedFlick =
-                scrolling && scroller()->handleInput(QScroller::InputPress, local, event->timestamp()) &&
-                wasFlicking;
+                scrolling
+                    ? scroller()->handleInput(QScroller::InputPress, local, event->timestamp()) && wasFlicking
+                    : wasFlicking;
             pressActive = true;
             pressCancelled = stoppedFlick;
             pressGlobal = global;

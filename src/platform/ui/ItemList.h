@@ -49,7 +49,8 @@ private:
 //    removal moves the selection with its items; a removed item leaves it; after a refresh the
 //    items still in the list stay selected. The caret (showsCaret) is on the row last selected
 //    and shows only while the list itself has the keyboard focus.
-//  - Scrolling: kinetic (touch, and a mouse drag on the desktop); a drag is not a tap. The
+//  - Scrolling: kinetic (touch, and a mouse drag on the desktop); a drag is not a tap, nor is a
+//    press that stops a moving list (or, for a list that does not scroll, its moving column). The
 //    vertical scroll position can be read and set. With scrolling disabled the list takes the
 //    height of all its rows (heightForWidth) and never scrolls, for a list inside a scrolling column.
 class ItemList : public SkinnableList, public EventDispatcher {
