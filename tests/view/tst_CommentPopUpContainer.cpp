@@ -81,6 +81,8 @@ private slots:
     void noComment();
     void backKeyClosesAndTheNextOpeningStartsAtTheTop();
     void closeButtonCloses();
+    void everyCloseScrollsToTheTop_data();
+    void everyCloseScrollsToTheTop();
     void closedOtherwiseLeavesTheKeyAlone();
     void newCommentWhileOpenLaysOutAgain();
     void field();
@@ -201,6 +203,42 @@ void tst_CommentPopUpContainer::closeButtonCloses() {
     QVERIFY(!PopUpManager::isPopUp(&popUp.popUp));
     pressBack(popUp.stage.root.get());
     QCOMPARE(popUp.backDefaults, 1);
+}
+
+enum class CloseBy { Button, Itself, PopUpContainer };
+Q_DECLARE_METATYPE(CloseBy)
+
+void tst_CommentPopUpContainer::everyCloseScrollsToTheTop_data() {
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("close button") << CloseBy::Button;
+    QTest::newRow("close() on the pop-up") << CloseBy::Itself;
+    QTest::newRow("close() through a PopUpContainer pointer") << CloseBy::PopUpContainer;
+}
+
+// However it is closed, the next opening shows the comment from its top.
+void tst_CommentPopUpContainer::everyCloseScrollsToTheTop() {
+    QFETCH(CloseBy, closeBy);
+    Comment popUp(240, {480, 800});
+    popUp.open(kComment.repeated(12), {466, 776});
+    QScrollBar* bar = popUp.popUp.scroller()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    switch (closeBy) {
+    case CloseBy::Button:
+        QTest::mouseClick(popUp.popUp.closeButton(), Qt::LeftButton);
+        break;
+    case CloseBy::Itself:
+        popUp.popUp.close();
+        break;
+    case CloseBy::PopUpContainer:
+        static_cast<PopUpContainer&>(popUp.popUp).close();
+        break;
+    }
+    QVERIFY(!popUp.popUp.isOpen());
+    QCOMPARE(bar->value(), 0);
+    popUp.open(kComment.repeated(12), {466, 776});
+    QCOMPARE(bar->value(), 0);
 }
 
 // Closed by its container's close() rather than back(): the back key is the app's again.
