@@ -140,6 +140,16 @@ void tst_CommentPopUpContainer::rendering_data() {
                                       << "";
     QTest::newRow("nbsp is an ordinary space") << "a&nbsp;b" << "a b" << "";
     QTest::newRow("undecoded references left to the field") << "&copy; &euro;" << "\u00A9 \u20AC" << "";
+    // A "<" that starts no tag shows as itself, and the text after it stays.
+    QTest::newRow("&lt; 1") << "For |r| &lt; 1 the sum is 2." << "For |r| < 1 the sum is 2." << "";
+    QTest::newRow("&#60; 1") << "For |r| &#60; 1 the sum is 2." << "For |r| < 1 the sum is 2." << "";
+    QTest::newRow("a < b") << "a < b, so b > a." << "a < b, so b > a." << "";
+    QTest::newRow("x &lt;y") << "x &lt;y holds." << "x <y holds." << "";
+    QTest::newRow("&lt;b&gt;bold&lt;/b&gt;") << "&lt;b&gt;bold&lt;/b&gt; &lt; 2" << "bold < 2" << "bold";
+    QTest::newRow("&lt; at the very end") << "Ends in &lt;" << "Ends in <" << "";
+    QTest::newRow("&lt;br&gt; breaks the line") << "x &lt; 1&lt;br&gt;y &lt;= 2" << "x < 1\ny <= 2" << "";
+    QTest::newRow("a name outside the subset is text") << "the mean &lt;v&gt; is 3" << "the mean <v> is 3" << "";
+    QTest::newRow("a tag never closed is text") << "a &lt;b and c" << "a <b and c" << "";
 }
 
 // What the field shows: the comment decoded and then rendered as Qt's rich text.
