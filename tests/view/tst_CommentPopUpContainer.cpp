@@ -86,6 +86,7 @@ private slots:
     void closedOtherwiseLeavesTheKeyAlone();
     void newCommentWhileOpenLaysOutAgain();
     void field();
+    void headerBand_data();
     void headerBand();
 };
 
@@ -289,13 +290,38 @@ void tst_CommentPopUpContainer::field() {
     QCOMPARE(field->y(), 0);
 }
 
+void tst_CommentPopUpContainer::headerBand_data() {
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<QSize>("then");
+    QTest::newRow("first opening") << QSize(1066, 1896) << false << QSize(1066, 1896);
+    // The window turned or made larger between two openings, or while open.
+    QTest::newRow("reopened wider") << QSize(600, 1000) << true << QSize(1066, 1896);
+    QTest::newRow("made wider while open") << QSize(600, 1000) << false << QSize(1066, 1896);
+    QTest::newRow("reopened narrower") << QSize(1066, 1896) << true << QSize(600, 1000);
+}
+
+// The band is the header colour across the pop-up's whole width, whatever width it had before.
 void tst_CommentPopUpContainer::headerBand() {
+    QFETCH(QSize, first);
+    QFETCH(bool, reopened);
+    QFETCH(QSize, then);
     Comment popUp(480, {1080, 1920});
-    popUp.open(kComment, {1066, 1896});
+    popUp.open(kComment, first);
+    if (reopened) {
+        popUp.popUp.back();
+        popUp.open(kComment, then);
+    } else {
+        popUp.popUp.resize(then);
+        popUp.settle();
+    }
     const QColor colour = *StyleClient(QStringLiteral("vmodalHeaderGroup")).color(QStringLiteral("backgroundColor"));
-    QCOMPARE(popUp.popUp.headerGroup()->height(), int(LayoutUtils::getAlertHeaderHeight()));
+    const int bandHeight = int(LayoutUtils::getAlertHeaderHeight());
+    QCOMPARE(popUp.popUp.headerGroup()->height(), bandHeight);
+    QCOMPARE(popUp.popUp.width(), then.width());
     const QImage shot = popUp.popUp.grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 4, 3), colour);
+    QCOMPARE(shot.pixelColor(shot.width() - 4, bandHeight - 3), colour);
 }
 
 QTEST_MAIN(tst_CommentPopUpContainer)
