@@ -100,6 +100,8 @@ private slots:
     void shellFollowsTheCurrentScreen();
     void headerEvents();
     void errorMessagesStackAlerts();
+    void shellDialogsOpenModalAndCentred_data();
+    void shellDialogsOpenModalAndCentred();
     void overlayShowsExactlyWhileLoading();
 
     void advertisingBarOpensTheEditionBanner();
@@ -519,6 +521,58 @@ void tst_Lumeth::errorMessagesStackAlerts() {
     QPointer<ErrorAlert> second = alerts.last();
     alerts.first()->close();
     QCOMPARE(shell.open<ErrorAlert>(), QList<ErrorAlert*>{second.data()});
+}
+
+enum class ShellDialog { LoseExam, ErrorAlert, ErrorAlertWithText };
+
+void tst_Lumeth::shellDialogsOpenModalAndCentred_data() {
+    QTest::addColumn<ShellDialog>("dialog");
+    QTest::addColumn<QSize>("application");
+    QTest::newRow("lose-exam confirmation") << ShellDialog::LoseExam << QSize(480, 800);
+    QTest::newRow("lose-exam confirmation, larger window") << ShellDialog::LoseExam << QSize(720, 1280);
+    QTest::newRow("error alert") << ShellDialog::ErrorAlert << QSize(480, 800);
+    QTest::newRow("error alert with a text") << ShellDialog::ErrorAlertWithText << QSize(480, 800);
+}
+
+// The shell's own dialogs: modal (a backdrop below them) and centred on the application, also
+// after their texts have given them their height.
+void tst_Lumeth::shellDialogsOpenModalAndCentred() {
+    QFETCH(ShellDialog, dialog);
+    QFETCH(QSize, application);
+    ShellFixture shell(std::make_unique<ShellConfiguration>(QString()), application);
+    shell.start();
+    shell.app->show();
+    const Dispatcher bus = shell.app->container()->dispatcher();
+    bus(NavigationMessage(Constants::NAVIGATION_QUESTION_VIEW));
+    switch (dialog) {
+    case ShellDialog::LoseExam: {
+        Event goHome(QString::fromLatin1(Header::GO_HOME));
+        shell.app->header()->dispatchEvent(goHome);
+        QCOMPARE(shell.open<FinishAlert>().size(), 1);
+        break;
+    }
+    case ShellDialog::ErrorAlert:
+        bus(ErrorMessage());
+        QCOMPARE(shell.open<ErrorAlert>().size(), 1);
+        break;
+    case ShellDialog::ErrorAlertWithText:
+        bus(ErrorMessage(Constants::ALERT_INFO,
+                         QStringLiteral("The question service did not answer. The exam you started is kept; "
+                                        "when the service answers again you can go on where you left off.")));
+        QCOMPARE(shell.open<ErrorAlert>().size(), 1);
+        break;
+    }
+    auto* popUp = qobject_cast<PopUpContainer*>(PopUpManager::popUps(shell.app.get()).last());
+    QVERIFY(popUp);
+    QVERIFY(PopUpManager::backdropOf(popUp));
+    QTRY_VERIFY(popUp->isCreationComplete());
+    QCoreApplication::processEvents();
+    const QRect room = shell.app->rect();
+    QVERIFY(room.contains(popUp->geometry()));
+    QVERIFY2(qAbs(popUp->geometry().center().x() - room.center().x()) <= 1,
+             qPrintable(QString::number(popUp->x())));
+    QVERIFY2(qAbs(popUp->geometry().center().y() - room.center().y()) <= 1,
+             qPrintable(QString::number(popUp->y())));
 }
 
 void tst_Lumeth::overlayShowsExactlyWhileLoading() {

@@ -1,7 +1,8 @@
 // A question's comment on its way into the comment pop-up's HTML field: the named references
 // decoded, then the field laid out at the pop-up's width. Whatever the text, decoding it again
 // changes nothing (no reference is made out of the characters put in), it never grows, no known
-// reference is left, and the field lays it out in a whole number of lines.
+// reference is left, and the field lays it out in a whole number of lines. A "<" that neither a
+// letter nor "/" follows starts no tag: the field shows it.
 
 #include "FuzzSupport.h"
 
@@ -17,6 +18,16 @@ using namespace lumeth;
 using namespace lumeth::fuzzing;
 
 namespace {
+
+// Every "<" of the text is followed by something other than a letter or "/", so none starts a tag.
+bool holdsOnlyStrayLessThan(const QString& text) {
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
+        if (next == u'/' || (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z'))
+            return false;
+    }
+    return true;
+}
 
 // The names the decoder knows, as the comments write them.
 bool holdsKnownReference(const QString& text) {
@@ -65,5 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int lines = textField.numLines();
     LUMETH_FUZZ_CHECK(lines >= 0);
     LUMETH_FUZZ_CHECK(textField.contentHeight() >= 0);
+    if (!decoded.contains(u'&') && holdsOnlyStrayLessThan(decoded))
+        LUMETH_FUZZ_CHECK(textField.plainText().count(u'<') == decoded.count(u'<'));
     return 0;
 }

@@ -99,6 +99,8 @@ private slots:
     void backdropFollowsTheApplicationsSize();
     void backdropDimsWithTheStyleSheetsColour();
     void laterModalsStackAboveEarlierOnes();
+    void closingOneOfTwoLeavesTheOther_data();
+    void closingOneOfTwoLeavesTheOther();
     void removeTakesPopUpAndBackdropOutOfTheTree();
     void popUpDeletedWhileOpenTakesItsBackdrop();
 
@@ -246,6 +248,48 @@ void tst_PopUpManager::laterModalsStackAboveEarlierOnes() {
     PopUpManager::removePopUp(second);
     QCOMPARE(app.childAt(first->geometry().topLeft() + QPoint(2, 2)), first);
     QCOMPARE(app.childAt(app.header->geometry().center()), firstBackdrop);
+}
+
+void tst_PopUpManager::closingOneOfTwoLeavesTheOther_data() {
+    QTest::addColumn<bool>("closeTheLower");
+    QTest::newRow("the top one closed") << false;
+    QTest::newRow("the lower one closed") << true;
+}
+
+// Two modal dialogs open; one closes: it alone goes, with its own backdrop, and the other stays
+// open and usable, above its own backdrop, which still covers the application.
+void tst_PopUpManager::closingOneOfTwoLeavesTheOther() {
+    QFETCH(bool, closeTheLower);
+    Application app;
+    Dialog* lower = app.dialog({200, 200});
+    lower->open(app.owner, true);
+    PopUpManager::centerPopUp(lower);
+    Dialog* top = app.dialog({100, 100});
+    top->open(app.owner, true);
+    PopUpManager::centerPopUp(top);
+    Dialog* closed = closeTheLower ? lower : top;
+    Dialog* kept = closeTheLower ? top : lower;
+    const QPointer<QWidget> closedBackdrop = PopUpManager::backdropOf(closed);
+    QWidget* keptBackdrop = PopUpManager::backdropOf(kept);
+
+    closed->close(true, QStringLiteral("done"));
+    QVERIFY(!closed->isOpen());
+    QVERIFY(!closed->parentWidget());
+    QVERIFY(closedBackdrop.isNull());
+    QCOMPARE(closed->closes, QVariantList{QStringLiteral("done")});
+    QVERIFY(kept->isOpen());
+    QVERIFY(kept->isVisible());
+    QVERIFY(kept->isOnStage());
+    QVERIFY(kept->closes.isEmpty());
+    QCOMPARE(PopUpManager::popUps(&app.root), QList<QWidget*>{kept});
+    QCOMPARE(PopUpManager::backdropOf(kept), keptBackdrop);
+    QCOMPARE(app.childAt(kept->geometry().center()), kept);
+    QCOMPARE(app.childAt(app.header->geometry().center()), keptBackdrop);
+    QCOMPARE(app.childAt(QPoint(2, 790)), keptBackdrop);
+
+    kept->close();
+    QVERIFY(PopUpManager::popUps(&app.root).isEmpty());
+    QCOMPARE(app.childAt(app.header->geometry().center()), app.header);
 }
 
 void tst_PopUpManager::removeTakesPopUpAndBackdropOutOfTheTree() {

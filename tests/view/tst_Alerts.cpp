@@ -87,8 +87,8 @@ private slots:
     void errorAlertTexts_data();
     void errorAlertTexts();
     void errorAlertAppliesValuesAtThePropertyPass();
-    void headerFilledOnce_data();
-    void headerFilledOnce();
+    void headerBandAtEverySize_data();
+    void headerBandAtEverySize();
     void errorAlertClosesByItsButtonOnly();
     void errorAlertKeepsItsCentreWhenItsTextsArrive();
     void confirmationCloses_data();
@@ -166,13 +166,13 @@ void tst_Alerts::errorAlertAppliesValuesAtThePropertyPass() {
     QCOMPARE(alert.messageLabel()->text(), QStringLiteral("Try again later."));
 }
 
-void tst_Alerts::headerFilledOnce_data() {
+void tst_Alerts::headerBandAtEverySize_data() {
     QTest::addColumn<Kind>("kind");
     QTest::newRow("error alert") << Kind::Error;
     QTest::newRow("confirmation") << Kind::Confirmation;
 }
 
-void tst_Alerts::headerFilledOnce() {
+void tst_Alerts::headerBandAtEverySize() {
     QFETCH(Kind, kind);
     const DeviceLook look(320, QSize(720, 1280));
     StyleManager& sheet = StyleManager::instance();
@@ -192,14 +192,19 @@ void tst_Alerts::headerFilledOnce() {
     QCOMPARE(band->shapes().first().path.boundingRect(), QRectF(0, 0, 592, 108));
     QCOMPARE(band->shapes().first().brush.color(), QColor(0x224466));
 
-    // Neither another sheet colour nor a new band size draws again.
+    // Another sheet colour changes nothing; a new size, narrower or wider than the first, gets the
+    // band filled across in the colour read at creation.
     sheet.declare(QStringLiteral(".vmodalHeaderGroup"), {{"backgroundColor", QColor(0xAA0000)}});
     host.show();
-    alert->setFixedWidth(400);
-    QTRY_COMPARE(band->width(), 400);
-    QCOMPARE(band->shapes().size(), 1);
-    QCOMPARE(band->shapes().first().path.boundingRect(), QRectF(0, 0, 592, 108));
-    QCOMPARE(headerColorOf(alert), quint32(0x224466));
+    for (const int width : {400, 700}) {
+        alert->setFixedWidth(width);
+        QTRY_COMPARE(band->width(), width);
+        QCOMPARE(band->shapes().size(), 1);
+        QCOMPARE(band->shapes().first().path.boundingRect(), QRectF(0, 0, width, 108));
+        QCOMPARE(band->shapes().first().brush.color(), QColor(0x224466));
+        QCOMPARE(headerColorOf(alert), quint32(0x224466));
+        QCOMPARE(band->grab().toImage().pixelColor(width - 2, 2), QColor(0x224466));
+    }
 }
 
 void tst_Alerts::errorAlertClosesByItsButtonOnly() {

@@ -81,9 +81,12 @@ private slots:
     void noComment();
     void backKeyClosesAndTheNextOpeningStartsAtTheTop();
     void closeButtonCloses();
+    void everyCloseScrollsToTheTop_data();
+    void everyCloseScrollsToTheTop();
     void closedOtherwiseLeavesTheKeyAlone();
     void newCommentWhileOpenLaysOutAgain();
     void field();
+    void headerBand_data();
     void headerBand();
 };
 
@@ -138,6 +141,16 @@ void tst_CommentPopUpContainer::rendering_data() {
                                       << "";
     QTest::newRow("nbsp is an ordinary space") << "a&nbsp;b" << "a b" << "";
     QTest::newRow("undecoded references left to the field") << "&copy; &euro;" << "\u00A9 \u20AC" << "";
+    // A "<" that starts no tag shows as itself, and the text after it stays.
+    QTest::newRow("&lt; 1") << "For |r| &lt; 1 the sum is 2." << "For |r| < 1 the sum is 2." << "";
+    QTest::newRow("&#60; 1") << "For |r| &#60; 1 the sum is 2." << "For |r| < 1 the sum is 2." << "";
+    QTest::newRow("a < b") << "a < b, so b > a." << "a < b, so b > a." << "";
+    QTest::newRow("x &lt;y") << "x &lt;y holds." << "x <y holds." << "";
+    QTest::newRow("&lt;b&gt;bold&lt;/b&gt;") << "&lt;b&gt;bold&lt;/b&gt; &lt; 2" << "bold < 2" << "bold";
+    QTest::newRow("&lt; at the very end") << "Ends in &lt;" << "Ends in <" << "";
+    QTest::newRow("&lt;br&gt; breaks the line") << "x &lt; 1&lt;br&gt;y &lt;= 2" << "x < 1\ny <= 2" << "";
+    QTest::newRow("a name outside the subset is text") << "the mean &lt;v&gt; is 3" << "the mean <v> is 3" << "";
+    QTest::newRow("a tag never closed is text") << "a &lt;b and c" << "a <b and c" << "";
 }
 
 // What the field shows: the comment decoded and then rendered as Qt's rich text.
@@ -203,6 +216,42 @@ void tst_CommentPopUpContainer::closeButtonCloses() {
     QCOMPARE(popUp.backDefaults, 1);
 }
 
+enum class CloseBy { Button, Itself, PopUpContainer };
+Q_DECLARE_METATYPE(CloseBy)
+
+void tst_CommentPopUpContainer::everyCloseScrollsToTheTop_data() {
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("close button") << CloseBy::Button;
+    QTest::newRow("close() on the pop-up") << CloseBy::Itself;
+    QTest::newRow("close() through a PopUpContainer pointer") << CloseBy::PopUpContainer;
+}
+
+// However it is closed, the next opening shows the comment from its top.
+void tst_CommentPopUpContainer::everyCloseScrollsToTheTop() {
+    QFETCH(CloseBy, closeBy);
+    Comment popUp(240, {480, 800});
+    popUp.open(kComment.repeated(12), {466, 776});
+    QScrollBar* bar = popUp.popUp.scroller()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    switch (closeBy) {
+    case CloseBy::Button:
+        QTest::mouseClick(popUp.popUp.closeButton(), Qt::LeftButton);
+        break;
+    case CloseBy::Itself:
+        popUp.popUp.close();
+        break;
+    case CloseBy::PopUpContainer:
+        static_cast<PopUpContainer&>(popUp.popUp).close();
+        break;
+    }
+    QVERIFY(!popUp.popUp.isOpen());
+    QCOMPARE(bar->value(), 0);
+    popUp.open(kComment.repeated(12), {466, 776});
+    QCOMPARE(bar->value(), 0);
+}
+
 // Closed by its container's close() rather than back(): the back key is the app's again.
 void tst_CommentPopUpContainer::closedOtherwiseLeavesTheKeyAlone() {
     Comment popUp(240, {480, 800});
@@ -241,13 +290,38 @@ void tst_CommentPopUpContainer::field() {
     QCOMPARE(field->y(), 0);
 }
 
+void tst_CommentPopUpContainer::headerBand_data() {
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<QSize>("then");
+    QTest::newRow("first opening") << QSize(1066, 1896) << false << QSize(1066, 1896);
+    // The window turned or made larger between two openings, or while open.
+    QTest::newRow("reopened wider") << QSize(600, 1000) << true << QSize(1066, 1896);
+    QTest::newRow("made wider while open") << QSize(600, 1000) << false << QSize(1066, 1896);
+    QTest::newRow("reopened narrower") << QSize(1066, 1896) << true << QSize(600, 1000);
+}
+
+// The band is the header colour across the pop-up's whole width, whatever width it had before.
 void tst_CommentPopUpContainer::headerBand() {
+    QFETCH(QSize, first);
+    QFETCH(bool, reopened);
+    QFETCH(QSize, then);
     Comment popUp(480, {1080, 1920});
-    popUp.open(kComment, {1066, 1896});
+    popUp.open(kComment, first);
+    if (reopened) {
+        popUp.popUp.back();
+        popUp.open(kComment, then);
+    } else {
+        popUp.popUp.resize(then);
+        popUp.settle();
+    }
     const QColor colour = *StyleClient(QStringLiteral("vmodalHeaderGroup")).color(QStringLiteral("backgroundColor"));
-    QCOMPARE(popUp.popUp.headerGroup()->height(), int(LayoutUtils::getAlertHeaderHeight()));
+    const int bandHeight = int(LayoutUtils::getAlertHeaderHeight());
+    QCOMPARE(popUp.popUp.headerGroup()->height(), bandHeight);
+    QCOMPARE(popUp.popUp.width(), then.width());
     const QImage shot = popUp.popUp.grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 4, 3), colour);
+    QCOMPARE(shot.pixelColor(shot.width() - 4, bandHeight - 3), colour);
 }
 
 QTEST_MAIN(tst_CommentPopUpContainer)

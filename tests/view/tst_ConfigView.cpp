@@ -375,6 +375,15 @@ void tst_ConfigView::subjectSelectionOpening() {
     std::sort(shown.begin(), shown.end());
     QCOMPARE(shown, (QList<int>{0, 2}));
     QCOMPARE(list->count(), 3);
+
+    // Made wider between two openings (the window turned), it has the band across its width.
+    popUp->close();
+    QTRY_VERIFY(PopUpManager::popUps(&m_screen->root).isEmpty());
+    m_screen->root.resize(720, 1280);
+    popUp->resize(706, 1256);
+    tap(view->customizeButton());
+    QTRY_COMPARE(popUp->headerGroup()->width(), 706);
+    QTRY_COMPARE(popUp->headerGroup()->grab().toImage().pixelColor(703, 2), band);
 }
 
 void tst_ConfigView::subjectSelectionCancelAndAccept() {

@@ -89,6 +89,7 @@ private slots:
     void backKeyLeavesItOpen();
     void closeButtonCloses();
     void headerBand();
+    void headerBandAfterAWiderOpening();
     void pinch();
     void wheelWithControlZooms();
     void zoomAndDragNeverMakeANewBitmap();
@@ -299,6 +300,19 @@ void tst_ImagePopUpContainer::headerBand() {
     QCOMPARE(viewer.viewer.headerGroup()->height(), int(LayoutUtils::getAlertHeaderHeight()));
     QCOMPARE(shot.pixelColor(shot.width() - 4, 3), colour);
     QCOMPARE(shot.pixelColor(shot.width() - 4, viewer.viewer.headerGroup()->height() - 3), colour);
+}
+
+// The window turned between two openings: the band is filled across the wider viewer.
+void tst_ImagePopUpContainer::headerBandAfterAWiderOpening() {
+    Viewer viewer(320, {720, 1280}, {400, 700}, picture(800, 600));
+    viewer.viewer.close();
+    viewer.viewer.resize(706, 1256);
+    viewer.open();
+    const QColor colour =
+        *StyleClient(QStringLiteral("vmodalHeaderGroup")).color(QStringLiteral("backgroundColor"));
+    const QImage shot = viewer.viewer.grab().toImage();
+    QCOMPARE(shot.width(), 706);
+    QCOMPARE(shot.pixelColor(shot.width() - 4, 3), colour);
 }
 
 // Two fingers spreading on the picture zoom it in; closing them zooms it back out to the fit.

@@ -64,6 +64,8 @@ private slots:
     void getPercentage_data();
     void getPercentage();
     void summaryShowsTheCounters();
+    void shareTexts_data();
+    void shareTexts();
     void summaryWithoutAnswersIsAllWhite();
     void summaryButtons();
     void resultsByTheServiceNumbering_data();
@@ -138,6 +140,34 @@ void tst_ResultViews::summaryShowsTheCounters() {
     QCOMPARE(view->rightColumn().count->text(), QStringLiteral("10"));
     QCOMPARE(view->rightColumn().share->text(), QStringLiteral("20%"));
     QCOMPARE(view->timeCounterLabel()->text(), QStringLiteral("20:00"));
+}
+
+void tst_ResultViews::shareTexts_data() {
+    QTest::addColumn<int>("slotCount");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("texts");
+    // To one decimal; a whole share without one.
+    QTest::newRow("two thirds") << 3 << QList<int>{2, 1, 0} << QStringList{"66.7%", "33.3%", "0%"};
+    QTest::newRow("one of six") << 6 << QList<int>{1, 0, 5} << QStringList{"16.7%", "0%", "83.3%"};
+    QTest::newRow("whole shares") << 4 << QList<int>{1, 1, 2} << QStringList{"25%", "25%", "50%"};
+    QTest::newRow("one of eight") << 8 << QList<int>{1, 2, 5} << QStringList{"12.5%", "25%", "62.5%"};
+}
+
+// The share texts under the three counts.
+void tst_ResultViews::shareTexts() {
+    QFETCH(int, slotCount);
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, texts);
+    ExamViewFixture fixture(240, {480, 800});
+    auto* view = fixture.show(new ResultSummaryView);
+    finishExam(fixture, slotCount, slotCount);
+    fixture.model->setCorrectQuestions(counts[0]);
+    fixture.model->setWrongQuestions(counts[1]);
+    fixture.model->setQuestionsRemaining(counts[2]);
+    view->validateNow();
+    QCOMPARE((QStringList{view->rightColumn().share->text(), view->wrongColumn().share->text(),
+                          view->unansweredColumn().share->text()}),
+             texts);
 }
 
 void tst_ResultViews::summaryWithoutAnswersIsAllWhite() {

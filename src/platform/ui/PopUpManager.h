@@ -46,8 +46,9 @@ public:
 
     // A no-op while open.
     void open(QWidget* owner, bool modal = false);
-    // A no-op while closed.
-    void close(bool commit = false, const QVariant& data = {});
+    // A no-op while closed. A dialog that does more on closing overrides it, so that a close
+    // through this class does that too; an override keeps these defaults.
+    virtual void close(bool commit = false, const QVariant& data = {});
     [[nodiscard]] bool isOpen() const { return m_open; }
     [[nodiscard]] QWidget* owner() const { return m_owner; }
 

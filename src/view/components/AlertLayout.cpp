@@ -128,6 +128,8 @@ void AlertLayout::fit() {
 void AlertLayout::arrange() {
     // Also while the dialog is hidden, when Qt would wait for it to show.
     m_dialog->layout()->setGeometry(m_dialog->rect());
+    if (m_headerRgb && m_headerGroup->size() != m_filledSize)
+        paintHeader();
 }
 
 QSize AlertLayout::emptySize() {
@@ -146,8 +148,16 @@ quint32 AlertLayout::readHeaderColor() {
     return declaration ? StyleValue::toRgb(declaration->getStyle(QStringLiteral("backgroundColor"))) : 0;
 }
 
-void AlertLayout::fillBand(CalloutCanvas* band, quint32 rgb) {
-    band->fillRect(QRectF(0, 0, band->width(), band->height()), QColor::fromRgb(rgb));
+void AlertLayout::fillHeader(quint32 rgb) {
+    m_headerRgb = rgb;
+    paintHeader();
+}
+
+void AlertLayout::paintHeader() {
+    m_filledSize = m_headerGroup->size();
+    m_headerGroup->clear();
+    m_headerGroup->fillRect(QRectF(0, 0, m_filledSize.width(), m_filledSize.height()),
+                            QColor::fromRgb(*m_headerRgb));
 }
 
 } // namespace lumeth

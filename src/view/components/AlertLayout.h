@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QVBoxLayout;
 class QWidget;
 
@@ -35,7 +37,8 @@ public:
     // The dialog's size for its content; resizes the dialog to it.
     [[nodiscard]] QSize contentSize() const;
     void fit();
-    // Places the parts in the dialog as it is now.
+    // Places the parts in the dialog as it is now; a band already filled is filled again at a new
+    // size.
     void arrange();
     // The size of a dialog whose parts are not made yet.
     [[nodiscard]] static QSize emptySize();
@@ -43,16 +46,21 @@ public:
     // The dialog's width now and the header colour of the style sheet (24-bit RGB).
     [[nodiscard]] static int alertWidth();
     [[nodiscard]] static quint32 readHeaderColor();
-    // One rectangle of the colour over the whole band as it is now.
-    static void fillBand(CalloutCanvas* band, quint32 rgb);
+    // One rectangle of the colour over the whole band as it is now, and over the band at every
+    // later size.
+    void fillHeader(quint32 rgb);
 
 private:
+    void paintHeader();
+
     PopUpContainer* m_dialog;
     CalloutCanvas* m_headerGroup;
     BitmapImage* m_icon;
     StyledLabel* m_titleLabel;
     QVBoxLayout* m_texts;
     ActionBar* m_actionBar;
+    std::optional<quint32> m_headerRgb;
+    QSize m_filledSize;
 };
 
 } // namespace lumeth

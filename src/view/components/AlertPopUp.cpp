@@ -47,7 +47,7 @@ void AlertPopUp::updateDisplayList(int width, int height) {
 void AlertPopUp::creationCompleteHandler() {
     PopUpContainer::creationCompleteHandler();
     if (m_layout)
-        AlertLayout::fillBand(m_layout->headerGroup(), m_headerColor);
+        m_layout->fillHeader(m_headerColor);
 }
 
 } // namespace lumeth

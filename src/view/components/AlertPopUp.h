@@ -16,8 +16,9 @@ class CalloutCanvas;
 class StyledLabel;
 
 // What the two alerts are alike in: a modal pop-up laid out by AlertLayout, with a title, two
-// message lines and an action bar, whose header band takes the style sheet's header colour once
-// its creation is complete. The parts exist after child creation; before, the accessors give null.
+// message lines and an action bar, whose header band takes the style sheet's header colour from
+// the completion of its creation on, at every size. The parts exist after child creation; before,
+// the accessors give null.
 class AlertPopUp : public PopUpContainer {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AlertPopUp)

@@ -47,7 +47,7 @@ public:
     [[nodiscard]] const QString& comment() const { return _comment; }
 
     // Scrolls the comment to the top, then closes as every pop-up does.
-    void close(bool commit = false, const QVariant& data = {});
+    void close(bool commit = false, const QVariant& data = {}) override;
     // Stops listening for the back key, then closes without commit or data.
     void back();
 

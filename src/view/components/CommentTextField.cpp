@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,92 @@
 #include <cmath>
 
 namespace lumeth {
+
+namespace {
+
+// The tags of Qt's rich-text subset.
+bool isTagName(const QString& name) {
+    static const QSet<QString> names{
+        "a",     "address", "b",     "big",  "blockquote", "body",  "br",   "center", "cite", "code", "dd",
+        "dfn",   "div",     "dl",    "dt",   "em",         "font",  "h1",   "h2",     "h3",   "h4",   "h5",
+        "h6",    "head",    "hr",    "html", "i",          "img",   "kbd",  "li",     "meta", "nobr", "ol",
+        "p",     "pre",     "qt",    "s",    "samp",       "small", "span", "strong", "sub",  "sup",  "table",
+        "tbody", "td",      "tfoot", "th",   "thead",      "title", "tr",   "tt",     "u",    "ul",   "var"};
+    return names.contains(name);
+}
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiLetterOrDigit(QChar c) {
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
+// Where the tag that html[from] ("<") opens ends (its ">"), or -1 when no tag of the subset
+// starts there: "<" or "</", a known name, then a space, "/" or ">", and a ">" before the next
+// "<" (a quoted attribute value may hold either).
+qsizetype tagEnd(const QString& html, qsizetype from) {
+    const qsizetype size = html.size();
+    qsizetype at = from + 1;
+    if (at < size && html[at] == u'/')
+        ++at;
+    const qsizetype nameStart = at;
+    if (at >= size || !isAsciiLetter(html[at]))
+        return -1;
+    while (at < size && isAsciiLetterOrDigit(html[at]))
+        ++at;
+    if (!isTagName(html.mid(nameStart, at - nameStart).toLower()))
+        return -1;
+    if (at >= size || !(html[at] == u'>' || html[at] == u'/' || html[at].isSpace()))
+        return -1;
+    QChar quote;
+    bool afterEquals = false;
+    for (; at < size; ++at) {
+        const QChar c = html[at];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'>')
+            return at;
+        if (c == u'<')
+            return -1;
+        if (afterEquals && (c == u'"' || c == u'\''))
+            quote = c;
+        if (c == u'=')
+            afterEquals = true;
+        else if (!c.isSpace())
+            afterEquals = false;
+    }
+    return -1;
+}
+
+// Qt reads every "<" as the start of a tag and drops what follows one that starts none ("x < 1"
+// would show "x "): such a "<" is handed over as "&lt;", so that it shows as itself.
+QString withStrayLessThanEscaped(const QString& html) {
+    if (!html.contains(u'<'))
+        return html;
+    QString escaped;
+    escaped.reserve(html.size() + 16);
+    qsizetype from = 0;
+    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', from)) {
+        escaped += QStringView(html).mid(from, at - from);
+        const qsizetype end = tagEnd(html, at);
+        if (end < 0) {
+            escaped += QLatin1StringView("&lt;");
+            from = at + 1;
+        } else {
+            escaped += QStringView(html).mid(at, end + 1 - at);
+            from = end + 1;
+        }
+    }
+    escaped += QStringView(html).mid(from);
+    return escaped;
+}
+
+} // namespace
 
 CommentTextField::CommentTextField(const QString& styleName, int x, int y, QWidget* parent)
     : ExtendedStyleableTextField(QString(), styleName, x, y, parent)
@@ -51,7 +138,7 @@ void CommentTextField::setHtmlText(const QString& html) {
     // The look as the style sheet holds it now, as the base takes it at each text.
     applyStyles();
     m_htmlText = html;
-    m_document->setHtml(html);
+    m_document->setHtml(withStrayLessThanEscaped(html));
     m_laidOut = false;
     invalidateRender();
     update();

@@ -13,10 +13,11 @@ namespace lumeth {
 class StyleClient;
 
 // The comment's text field: the styleable text field made multi-line with word wrap, showing an
-// HTML text (Qt's rich-text subset) in its style's font, colour and line height. Like its base it
-// is inert: not selectable, deaf to the pointer. Its size is its owner's; it only tells how many
-// lines its text takes at its present width, and asks for a render event whenever that may have
-// changed (a new text, a new width).
+// HTML text (Qt's rich-text subset) in its style's font, colour and line height; a "<" that starts
+// no tag of that subset ("x < 1", "a <b") shows as itself. Like its base it is inert: not
+// selectable, deaf to the pointer. Its size is its owner's; it only tells how many lines its text
+// takes at its present width, and asks for a render event whenever that may have changed (a new
+// text, a new width).
 class CommentTextField : public ExtendedStyleableTextField {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommentTextField)

@@ -81,6 +81,8 @@ void PopUpFrame::arrange() {
     // what stands in it has its size now.
     if (QLayout* inner = m_body->layout())
         inner->setGeometry(m_body->rect());
+    if (m_headerRgb && m_headerGroup->size() != m_filledSize)
+        paintHeader();
 }
 
 quint32 PopUpFrame::readHeaderColor() {
@@ -90,8 +92,15 @@ quint32 PopUpFrame::readHeaderColor() {
 }
 
 void PopUpFrame::fillHeader(quint32 rgb) {
-    m_headerGroup->fillRect(QRectF(0, 0, m_headerGroup->width(), m_headerGroup->height()),
-                            QColor::fromRgb(rgb));
+    m_headerRgb = rgb;
+    paintHeader();
+}
+
+void PopUpFrame::paintHeader() {
+    m_filledSize = m_headerGroup->size();
+    m_headerGroup->clear();
+    m_headerGroup->fillRect(QRectF(0, 0, m_filledSize.width(), m_filledSize.height()),
+                            QColor::fromRgb(*m_headerRgb));
 }
 
 } // namespace lumeth

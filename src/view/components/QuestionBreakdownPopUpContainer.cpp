@@ -124,6 +124,9 @@ void QuestionBreakdownPopUpContainer::updateDisplayList(int width, int height) {
     // the header band has its size when creation completes.
     if (layout())
         layout()->setGeometry(QRect(0, 0, width, height));
+    // Filled again at a new size, so that a wider pop-up shows no application through the band.
+    if (isCreationComplete() && m_headerGroup->size() != m_filledHeaderSize)
+        fillHeader();
 }
 
 void QuestionBreakdownPopUpContainer::creationCompleteHandler() {
@@ -132,7 +135,9 @@ void QuestionBreakdownPopUpContainer::creationCompleteHandler() {
 }
 
 void QuestionBreakdownPopUpContainer::fillHeader() {
-    m_headerGroup->fillRect(QRectF(0, 0, m_headerGroup->width(), m_headerGroup->height()),
+    m_filledHeaderSize = m_headerGroup->size();
+    m_headerGroup->clear();
+    m_headerGroup->fillRect(QRectF(0, 0, m_filledHeaderSize.width(), m_filledHeaderSize.height()),
                             QColor::fromRgb(_headerBgColor));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/PopUpManager.h"
 
 #include <QList>
+#include <QSize>
 
 #include <optional>
 
@@ -64,6 +65,7 @@ private:
     std::optional<QList<SubjectPtr>> m_selectedSubjects;
     bool selectedSubjectsChanged = false;
     quint32 _headerBgColor = 0;
+    QSize m_filledHeaderSize;
 
     CalloutCanvas* m_headerGroup = nullptr;
     BitmapImage* m_icon = nullptr;
