@@ -150,7 +150,7 @@ void DetailQuestionRenderer::setItemIndex(int index) {
 }
 
 // The number stands right-aligned kNumberGap before the statement. Where the list's widest number
-// would start left of the row's edge (three digits at 160, 240 and 480), the statement column of
+// would start left of the row's edge (the 30 pixel numbers of a wide 160 row), the statement column of
 // every row moves right just enough for it, so the numbers stay whole and the statements aligned.
 void DetailQuestionRenderer::placeNumber() {
     if (!m_numberLabel || !m_statementLabel)
