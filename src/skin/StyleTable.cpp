@@ -36,7 +36,7 @@ const QColor kCalloutRowRule{0x16181B};   // lines between pop-over rows
 const QColor kCalloutRowChosen{0x1F3F73}; // chosen pop-over row: kHeaderBlue
 const QColor kCalloutRowDown{0x2F5A9C};   // pressed pop-over row: kHeaderBlue, lighter
 const QColor kAnswerChosen{0x2F7AD6};     // the chosen answer's strip and position
-const QColor kOnRight{0xFFFFFF};          // texts on the correct option's background (kRight)
+const QColor kOnRight{0xFFFFFF};          // texts on the correct option's background (kRight, darker)
 const QColor kOnRightSoft{0xD9F2E0};      // its position: kRight, very pale
 const QColor kRowChosen{0xDCE5F3};        // chosen light row: kHeaderBlue, very pale
 const QColor kRowDown{0xC3D3EC};          // pressed light row: kHeaderBlue, pale

@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -88,7 +88,8 @@ LoginView::LoginView(QWidget* parent)
     m_guestButton = new SkinnableButton(QStringLiteral("guestBtn"), this);
     m_guestButton->setObjectName(QStringLiteral("guestButton"));
     m_guestButton->setLabel(ResourceBundle::text("pravik", "login.guest"));
-    m_siteLink = new StyledLabel(QStringLiteral("loginLink"), this, ResourceBundle::text("pravik", "login.site"));
+    m_siteLink =
+        new StyledLabel(QStringLiteral("loginLink"), this, ResourceBundle::text("pravik", "login.site"));
     m_siteLink->setObjectName(QStringLiteral("siteLink"));
     m_siteLink->setAlignment(Qt::AlignCenter);
     m_siteLink->setCursor(Qt::PointingHandCursor);
@@ -110,7 +111,8 @@ LoginView::LoginView(QWidget* parent)
     // from taps: a tap on a button leaves the keyboard (and the group) where they are.
     setFocusPolicy(Qt::TabFocus);
 
-    addEventListener(QString::fromLatin1(UIComponent::REMOVED_FROM_STAGE), this, &LoginView::removedFromStageHandler);
+    addEventListener(QString::fromLatin1(UIComponent::REMOVED_FROM_STAGE), this,
+                     &LoginView::removedFromStageHandler);
 
     m_moveUp = new QVariantAnimation(this);
     m_moveUp->setObjectName(QStringLiteral("moveUp"));
@@ -146,9 +148,9 @@ void LoginView::setLogoSources() {
         return;
     const QString at160 = FixDeviceStyles::isOldSmartphone() ? m_specificConstants->LOGO_LOGIN_160_OLD()
                                                              : m_specificConstants->LOGO_LOGIN_240();
-    m_logoBitmapSource = DensityBitmapSource(at160, m_specificConstants->LOGO_LOGIN_240(),
-                                             m_specificConstants->LOGO_LOGIN_320(),
-                                             m_specificConstants->LOGO_LOGIN_480());
+    m_logoBitmapSource =
+        DensityBitmapSource(at160, m_specificConstants->LOGO_LOGIN_240(),
+                            m_specificConstants->LOGO_LOGIN_320(), m_specificConstants->LOGO_LOGIN_480());
     m_logo->setSource(m_logoBitmapSource);
     invalidateDisplayList();
 }
@@ -200,9 +202,12 @@ int LoginView::restingY() const {
 }
 
 int LoginView::raisedY() const {
-    // The user name input comes up to the top inset; the logo goes out of sight above it.
+    // The user name input comes up to the top inset and the logo goes out of sight above it, all
+    // of it: where the inset is taller than the room between logo and input (the small old
+    // phone), the input comes up further rather than leave a sliver of the logo at the top.
     const int vPad = int(LayoutUtils::getLoginVPaddings());
-    return std::min(restingY(), vPad - m_userTI->y());
+    const int logoBottom = m_logo->geometry().bottom() + 1;
+    return std::min({restingY(), vPad - m_userTI->y(), -logoBottom});
 }
 
 void LoginView::updateDisplayList(int width, int height) {
@@ -221,7 +226,8 @@ void LoginView::updateDisplayList(int width, int height) {
     const QSize guest = m_guestButton->sizeHint();
     const int guestHeight = guest.height();
     const int guestWidth = std::min(std::max(inner, guest.width() + 2 * space), width - 2 * space);
-    m_guestButton->setGeometry((width - guestWidth) / 2, linkY - space / 2 - guestHeight, guestWidth, guestHeight);
+    m_guestButton->setGeometry((width - guestWidth) / 2, linkY - space / 2 - guestHeight, guestWidth,
+                               guestHeight);
 
     fitGroup(height - (linkY - space / 2 - guestHeight) + space);
     const int groupTall = groupHeight();
@@ -260,7 +266,8 @@ void LoginView::placeSnapshot(int y) {
     if (!_inputContainerBitmap)
         return;
     const int hPad = int(LayoutUtils::getLoginHPaddings());
-    _inputContainerBitmap->setGeometry(hPad, y, std::max(0, width() - 2 * hPad), _inputContainerBitmap->height());
+    _inputContainerBitmap->setGeometry(hPad, y, std::max(0, width() - 2 * hPad),
+                                       _inputContainerBitmap->height());
 }
 
 void LoginView::softKeyboardActivatingHandler(SoftKeyboardEvent& event) {

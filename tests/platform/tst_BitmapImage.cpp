@@ -27,6 +27,8 @@ private slots:
     void showsTheSlotOfTheCurrentClass();
     void stretchesToItsSize();
     void pixmapReplacesSource();
+    void resampledDownscaleAveragesEveryPixel_data();
+    void resampledDownscaleAveragesEveryPixel();
 
 private:
     QString bitmap(int cls) const { return m_dir.filePath(QStringLiteral("%1.png").arg(cls)); }
@@ -102,6 +104,32 @@ void tst_BitmapImage::pixmapReplacesSource() {
     QCOMPARE(image.sizeHint(), QSize(7, 5));
     image.clear();
     QCOMPARE(image.sizeHint(), QSize(0, 0));
+}
+
+void tst_BitmapImage::resampledDownscaleAveragesEveryPixel_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("4.25 times smaller") << 4.25;
+    QTest::newRow("6.5 times smaller") << 6.5;
+}
+
+// One-pixel black and white stripes drawn smaller: averaged, every drawn pixel is the same grey;
+// sampled at paint, some land on black or white.
+void tst_BitmapImage::resampledDownscaleAveragesEveryPixel() {
+    QFETCH(double, factor);
+    QImage stripes(int(60 * factor), 4, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+    }
+    BitmapImage image;
+    image.setResampled(true);
+    image.setPixmap(QPixmap::fromImage(stripes));
+    image.resize(60, 2);
+    const QImage grabbed = image.grab().toImage();
+    for (int x = 1; x < 59; ++x) {
+        const int grey = qGray(grabbed.pixel(x, 1));
+        QVERIFY2(qAbs(grey - 128) <= 24, qPrintable(QStringLiteral("pixel %1 is %2").arg(x).arg(grey)));
+    }
 }
 
 QTEST_MAIN(tst_BitmapImage)

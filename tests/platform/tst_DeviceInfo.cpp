@@ -16,6 +16,8 @@ private slots:
 
     void classifyDpi_data();
     void classifyDpi();
+    void densityClassOf_data();
+    void densityClassOf();
     void overridesAreReadAtEachCall();
     void applicationSizeFollowsTheApplicationWidget();
     void scopedOverrideRestoresThePreviousOnes();
@@ -46,6 +48,26 @@ void tst_DeviceInfo::classifyDpi() {
     QCOMPARE(DeviceInfo::classifyDpi(dpi), densityClass);
 }
 
+void tst_DeviceInfo::densityClassOf_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("densityClass");
+
+    QTest::newRow("desktop monitor at 96 dpi") << "LNX" << 96.0 << 240;
+    QTest::newRow("dense desktop monitor") << "MAC" << 330.0 << 240;
+    QTest::newRow("Windows monitor") << "WIN" << 144.0 << 240;
+    QTest::newRow("low density Android phone") << "AND" << 150.0 << 160;
+    QTest::newRow("dense Android phone") << "AND" << 420.0 << 480;
+    QTest::newRow("iPhone") << "IOS" << 326.0 << 320;
+}
+
+void tst_DeviceInfo::densityClassOf() {
+    QFETCH(QString, platform);
+    QFETCH(double, dpi);
+    QFETCH(int, densityClass);
+    QCOMPARE(DeviceInfo::densityClassOf(platform, dpi), densityClass);
+}
+
 void tst_DeviceInfo::overridesAreReadAtEachCall() {
     DeviceInfo::setDensityOverride(160);
     DeviceInfo::setApplicationSizeOverride(QSize(320, 480));
@@ -65,8 +87,8 @@ void tst_DeviceInfo::overridesAreReadAtEachCall() {
 
     DeviceInfo::clearOverrides();
     QVERIFY(DeviceInfo::runtimeVersion().startsWith(u"LNX "));
-    const int platformClass = DeviceInfo::densityClass();
-    QVERIFY(platformClass == 160 || platformClass == 240 || platformClass == 320 || platformClass == 480);
+    // Without --density the desktop's window is the 240 phone, whatever the monitor's density.
+    QCOMPARE(DeviceInfo::densityClass(), 240);
 }
 
 void tst_DeviceInfo::applicationSizeFollowsTheApplicationWidget() {

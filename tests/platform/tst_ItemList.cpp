@@ -758,6 +758,9 @@ void tst_ItemList::scrollPosition() {
     QCOMPARE(f.list->maxScrollPosition(), 30 * 40 - 400);
     f.list->setScrollPosition(333);
     QCOMPARE(f.list->scrollPosition(), 333);
+    // Scrolled by drag and fling only: no scroll bar, the rows as wide as the list.
+    QVERIFY(!f.list->scroller()->verticalScrollBar()->isVisible());
+    QCOMPARE(f.list->scroller()->viewport()->width(), f.list->width());
     QVERIFY(tappable(f.row(8)));
     QVERIFY(!tappable(f.row(7)));
     f.list->setScrollPosition(5000);

@@ -5,6 +5,7 @@
 #include "platform/ui/FadeEffect.h"
 #include "skin/SkinClasses.h"
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
+#include "skin/skinclasses/controls/CalloutDropShadow.h"
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 
 #include <QImage>
@@ -113,6 +114,7 @@ private slots:
     void translucentArrowErasesBeneathIt();
     void arrowDirections_data();
     void arrowDirections();
+    void autoPositionKeepsInsideTheWindow_data();
     void autoPositionKeepsInsideTheWindow();
     void contentMadeAtTheFirstOpeningIsMeasured();
 };
@@ -384,13 +386,39 @@ void tst_CustomCalloutSkin::arrowDirections() {
                                                                  .arg(expected.y())));
 }
 
+void tst_CustomCalloutSkin::autoPositionKeepsInsideTheWindow_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("ownerAt");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("bottom right corner: above the owner")
+        << QSize(480, 800) << QPoint(400, 740) << int(Direction::Down);
+    QTest::newRow("options button at the top right")
+        << QSize(480, 800) << QPoint(400, 0) << int(Direction::Up);
+    QTest::newRow("small old phone, at the top right")
+        << QSize(320, 480) << QPoint(240, 0) << int(Direction::Up);
+    QTest::newRow("at the left edge") << QSize(480, 800) << QPoint(0, 300) << int(Direction::Up);
+    QTest::newRow("just wide enough for the callout and its shadow")
+        << QSize(244, 800) << QPoint(164, 100) << int(Direction::Up);
+}
+
+// Pushed back inside the window, the whole callout, its drop shadow included, stays on it.
 void tst_CustomCalloutSkin::autoPositionKeepsInsideTheWindow() {
-    // An owner at the bottom right corner: no room below, so the callout opens above it.
-    Stage stage(QSize(200, 120), QSize(480, 800), QPoint(400, 740));
+    QFETCH(QSize, window);
+    QFETCH(QPoint, ownerAt);
+    QFETCH(int, direction);
+    Stage stage(QSize(200, 120), window, ownerAt);
     stage.callout->open(stage.owner);
-    QCOMPARE(stage.callout->arrowDirection(), Direction::Down);
+    QCOMPARE(int(stage.callout->arrowDirection()), direction);
     const QRect frame = stage.skin->frameRect().translated(stage.callout->pos());
     QVERIFY(stage.root.rect().contains(frame));
+    const QRect shadow(stage.skin->dropShadow()->mapTo(&stage.root, QPoint(0, 0)),
+                       stage.skin->dropShadow()->size());
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(stage.root.rect().contains(shadow), qPrintable(text(shadow)));
+    QVERIFY2(stage.root.rect().contains(stage.callout->geometry()),
+             qPrintable(text(stage.callout->geometry())));
 }
 
 void tst_CustomCalloutSkin::contentMadeAtTheFirstOpeningIsMeasured() {

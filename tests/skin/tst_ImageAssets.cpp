@@ -303,10 +303,10 @@ void tst_ImageAssets::sizesServeTheirMetrics_data() {
     QTest::newRow("home 240") << EditionImages::HOME_BTN_DOWNSKIN_240 << QSize(83, 70);
     QTest::newRow("home 320") << EditionImages::HOME_BTN_UPSKIN_320 << QSize(125, 105);
     QTest::newRow("home 480") << EditionImages::HOME_BTN_DOWNSKIN_480 << QSize(187, 157);
-    QTest::newRow("banner 480x80") << EditionImages::BANNER_480X80 << QSize(480, 80);
-    QTest::newRow("banner 600x60") << EditionImages::BANNER_600X60 << QSize(600, 60);
-    QTest::newRow("banner 640x120") << EditionImages::BANNER_640X120 << QSize(640, 120);
-    QTest::newRow("banner 800x60") << EditionImages::BANNER_800X60 << QSize(800, 60);
+    QTest::newRow("banner 480x80") << EditionImages::BANNER_480X80 << QSize(960, 160);
+    QTest::newRow("banner 600x60") << EditionImages::BANNER_600X60 << QSize(1200, 120);
+    QTest::newRow("banner 640x120") << EditionImages::BANNER_640X120 << QSize(1920, 360);
+    QTest::newRow("banner 800x60") << EditionImages::BANNER_800X60 << QSize(2400, 180);
 }
 
 void tst_ImageAssets::sizesServeTheirMetrics() {

@@ -59,10 +59,11 @@ void tst_LumethSpecificConstants::editionBitmaps_data() {
     QTest::addColumn<QSize>("size");
 
 #define ROW(ID, W, H) QTest::newRow(#ID) << &ISpecificConstants::ID << EditionImages::ID << QSize(W, H)
-    ROW(BANNER_480X80, 480, 80);
-    ROW(BANNER_600X60, 600, 60);
-    ROW(BANNER_640X120, 640, 120);
-    ROW(BANNER_800X60, 800, 60);
+    // Banners at their names' aspect, rendered wider than the applications that show them.
+    ROW(BANNER_480X80, 960, 160);
+    ROW(BANNER_600X60, 1200, 120);
+    ROW(BANNER_640X120, 1920, 360);
+    ROW(BANNER_800X60, 2400, 180);
     ROW(LOGO_LOGIN_160_OLD, 200, 80);
     ROW(LOGO_LOGIN_240, 300, 120);
     ROW(LOGO_LOGIN_320, 400, 160);

@@ -77,6 +77,8 @@ void tst_AdvertisingBar::bannerPerClassAndWidth_data() {
     QTest::newRow("320, 768 wide") << 320 << 768 << c.BANNER_640X120() << 320 << QSize(768, 144);
     QTest::newRow("320, 769 wide") << 320 << 769 << c.BANNER_800X60() << 320 << QSize(769, 58);
     QTest::newRow("480, 1080 wide") << 480 << 1080 << c.BANNER_640X120() << 480 << QSize(1080, 203);
+    QTest::newRow("480, 1440 wide") << 480 << 1440 << c.BANNER_640X120() << 480 << QSize(1440, 270);
+    QTest::newRow("320, 1280 wide tablet") << 320 << 1280 << c.BANNER_800X60() << 320 << QSize(1280, 96);
     QTest::newRow("another class as 240") << 213 << 480 << c.BANNER_480X80() << 240 << QSize(480, 80);
 }
 
@@ -100,6 +102,15 @@ void tst_AdvertisingBar::bannerPerClassAndWidth() {
     QCOMPARE(bar->height(), shown.height());
     QCOMPARE(bar->bannerImg()->size(), shown);
     QCOMPARE(bar->bannerImg()->geometry().center(), bar->rect().center());
+    // Sharp: drawn from a bitmap at least as large, scaled down by averaging, never up.
+    const QSize bitmap = bar->bannerImg()->currentPixmap().size();
+    QVERIFY2(bitmap.width() >= shown.width() && bitmap.height() >= shown.height(),
+             qPrintable(QStringLiteral("a %1x%2 bitmap drawn at %3x%4")
+                            .arg(bitmap.width())
+                            .arg(bitmap.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    QVERIFY(bar->bannerImg()->isResampled());
 }
 
 void tst_AdvertisingBar::chosenAgainAtEachArrival() {

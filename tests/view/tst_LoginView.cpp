@@ -65,6 +65,8 @@ private slots:
     void taps_data();
     void taps();
 
+    void raisedGroupHidesTheWholeLogo_data();
+    void raisedGroupHidesTheWholeLogo();
     void keyboardMoves_data();
     void keyboardMoves();
     void oppositeNoticeWhileMoving_data();
@@ -99,7 +101,8 @@ void tst_LoginView::children() {
         if (auto* widget = qobject_cast<QWidget*>(child))
             shown << widget;
     }
-    QCOMPARE(shown, (QList<QWidget*>{view->inputContainer(), view->footerBkg(), view->guestButton(), view->siteLink()}));
+    QCOMPARE(shown, (QList<QWidget*>{view->inputContainer(), view->footerBkg(), view->guestButton(),
+                                     view->siteLink()}));
     QList<QWidget*> group;
     for (QObject* child : view->inputContainer()->children()) {
         if (auto* widget = qobject_cast<QWidget*>(child))
@@ -148,10 +151,12 @@ void tst_LoginView::fillFromStore_data() {
     QTest::newRow("both items, UTF-8")
         << StoredItems{{"user", QStringLiteral("álvaro").toUtf8()}, {"password", QByteArray("p€ss")}}
         << QStringLiteral("álvaro") << QStringLiteral("p€ss") << true;
-    QTest::newRow("empty items still count") << StoredItems{{"user", QByteArray()}, {"password", QByteArray()}}
-                                             << QString() << QString() << true;
-    QTest::newRow("user only") << StoredItems{{"user", QByteArray("demo")}} << QString() << QString() << false;
-    QTest::newRow("password only") << StoredItems{{"password", QByteArray("x")}} << QString() << QString() << false;
+    QTest::newRow("empty items still count")
+        << StoredItems{{"user", QByteArray()}, {"password", QByteArray()}} << QString() << QString() << true;
+    QTest::newRow("user only") << StoredItems{{"user", QByteArray("demo")}} << QString() << QString()
+                               << false;
+    QTest::newRow("password only") << StoredItems{{"password", QByteArray("x")}} << QString() << QString()
+                                   << false;
 }
 
 void tst_LoginView::fillFromStore() {
@@ -194,15 +199,15 @@ void tst_LoginView::taps_data() {
     QTest::addColumn<QString>("tap");
     QTest::addColumn<QStringList>("sent");
 
-    QTest::newRow("login, both empty, unticked") << QString() << QString() << false << "login"
-                                                  << QStringList{"login '' '' "};
+    QTest::newRow("login, both empty, unticked")
+        << QString() << QString() << false << "login" << QStringList{"login '' '' "};
     QTest::newRow("login as typed, spaces kept")
         << QStringLiteral(" demo.student ") << QStringLiteral("lumeth-demo-2026") << true << "login"
         << QStringList{"login ' demo.student ' 'lumeth-demo-2026' persist"};
     QTest::newRow("guest") << QStringLiteral("typed") << QString() << true << "guest"
                            << QStringList{"navigate vm/config"};
-    QTest::newRow("site link opens the site, sends nothing") << QString() << QString() << false << "link"
-                                                              << QStringList{};
+    QTest::newRow("site link opens the site, sends nothing")
+        << QString() << QString() << false << "link" << QStringList{};
 }
 
 void tst_LoginView::taps() {
@@ -238,6 +243,37 @@ void tst_LoginView::taps() {
 }
 
 // Notices in order; each column after the notices is the state once every move ended.
+void tst_LoginView::raisedGroupHidesTheWholeLogo_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("old phone at 160") << 160 << QSize(320, 480);
+    QTest::newRow("other 160 phone") << 160 << QSize(480, 800);
+    QTest::newRow("240") << 240 << QSize(480, 800);
+    QTest::newRow("320") << 320 << QSize(720, 1280);
+    QTest::newRow("480") << 480 << QSize(1080, 1920);
+}
+
+// With the keyboard up no part of the logo shows above the inputs, and the inputs are whole.
+void tst_LoginView::raisedGroupHidesTheWholeLogo() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    DeviceInfo::setDensityOverride(densityClass);
+    DeviceInfo::setApplicationSizeOverride(size);
+    DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
+    skin::initialize();
+    m_screen = std::make_unique<ScreenFixture>(size);
+    m_screen->root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_screen->root));
+    auto* view = m_screen->show(new LoginView());
+    QCoreApplication::processEvents();
+    notice(view->userTI(), Notice::Activating);
+    QTRY_VERIFY(view->moveUp()->state() != QAbstractAnimation::Running);
+    QVERIFY(view->moved());
+    const QRect logo(view->logo()->mapTo(view, QPoint(0, 0)), view->logo()->size());
+    QVERIFY2(logo.bottom() < 0, qPrintable(QStringLiteral("%1 px of the logo show").arg(logo.bottom() + 1)));
+    QVERIFY(view->userTI()->mapTo(view, QPoint(0, 0)).y() >= 0);
+}
+
 void tst_LoginView::keyboardMoves_data() {
     QTest::addColumn<QString>("os");
     // "user+", "password+": activating on that input; "user-", "password-": deactivate on it,
@@ -252,14 +288,14 @@ void tst_LoginView::keyboardMoves_data() {
     const QString ios = QStringLiteral("IOS 17.2");
     QTest::newRow("keyboard comes: up, focus back in the input")
         << android << QStringList{"user+"} << true << 1 << "userTI";
-    QTest::newRow("keyboard comes and goes: back down") << android << QStringList{"user+", "user-"} << false << 2
-                                                       << "";
+    QTest::newRow("keyboard comes and goes: back down")
+        << android << QStringList{"user+", "user-"} << false << 2 << "";
     QTest::newRow("the screen's own run after the input's changes nothing")
         << android << QStringList{"user+", "user-", "screen-"} << false << 2 << "";
     QTest::newRow("second input while up: no second move")
         << android << QStringList{"user+", "password+"} << true << 1 << "userTI";
-    QTest::newRow("deactivate while down changes nothing") << android << QStringList{"user-", "screen-"} << false
-                                                          << 0 << "";
+    QTest::newRow("deactivate while down changes nothing")
+        << android << QStringList{"user-", "screen-"} << false << 0 << "";
     QTest::newRow("iOS: deactivate naming the next input stays up")
         << ios << QStringList{"user+", "user-@password", "password+"} << true << 1 << "userTI";
     QTest::newRow("iOS: deactivate naming no input goes down")
@@ -286,11 +322,14 @@ void tst_LoginView::keyboardMoves() {
     QSignalSpy ended(view->moveUp(), &QAbstractAnimation::finished);
 
     for (const QString& step : notices) {
-        SkinnableTextInput* input = step.startsWith(QLatin1String("user")) ? view->userTI() : view->passwordTI();
-        QWidget* related = step.endsWith(QLatin1String("@password")) ? view->passwordTI()->textDisplay() : nullptr;
+        SkinnableTextInput* input =
+            step.startsWith(QLatin1String("user")) ? view->userTI() : view->passwordTI();
+        QWidget* related =
+            step.endsWith(QLatin1String("@password")) ? view->passwordTI()->textDisplay() : nullptr;
         const bool coming = step.contains(QLatin1Char('+'));
         if (step.startsWith(QLatin1String("screen"))) {
-            SoftKeyboardEvent event(QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE), nullptr);
+            SoftKeyboardEvent event(QString::fromLatin1(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE),
+                                    nullptr);
             view->dispatchEvent(event);
         } else {
             notice(input, coming ? Notice::Activating : Notice::Deactivate, related);
@@ -304,7 +343,8 @@ void tst_LoginView::keyboardMoves() {
             // draws nothing (beside the logo).
             QCOMPARE(view->inputContainerBitmap()->x(), 30);
             QCOMPARE(view->inputContainerBitmap()->width(), 480 - 60);
-            const QImage snapshot = qobject_cast<BitmapImage*>(view->inputContainerBitmap())->currentPixmap().toImage();
+            const QImage snapshot =
+                qobject_cast<BitmapImage*>(view->inputContainerBitmap())->currentPixmap().toImage();
             QCOMPARE(snapshot.width(), 480 - 60);
             QCOMPARE(qAlpha(snapshot.pixel(0, 0)), 0);
             QTRY_VERIFY(view->moveUp()->state() != QAbstractAnimation::Running);
@@ -324,9 +364,12 @@ void tst_LoginView::oppositeNoticeWhileMoving_data() {
     QTest::addColumn<bool>("firstUp");
     QTest::addColumn<bool>("raised");
 
-    QTest::newRow("deactivation during the upward move (Android)") << QStringLiteral("AND 33") << true << false;
-    QTest::newRow("keyboard again during the downward move (Android)") << QStringLiteral("AND 33") << false << true;
-    QTest::newRow("keyboard again during the downward move (iOS)") << QStringLiteral("IOS 17.2") << false << true;
+    QTest::newRow("deactivation during the upward move (Android)")
+        << QStringLiteral("AND 33") << true << false;
+    QTest::newRow("keyboard again during the downward move (Android)")
+        << QStringLiteral("AND 33") << false << true;
+    QTest::newRow("keyboard again during the downward move (iOS)")
+        << QStringLiteral("IOS 17.2") << false << true;
 }
 
 // A notice that turns a move back mid-way: one end, each snapshot off the screen exactly once, the

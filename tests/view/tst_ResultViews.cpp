@@ -83,6 +83,8 @@ private slots:
     void statementEndsClearOfTheIcon();
     void resultNumberFormat_data();
     void resultNumberFormat();
+    void rowNumbers_data();
+    void rowNumbers();
     void listRowsAndTaps();
     void detailButtons();
 };
@@ -475,6 +477,70 @@ void tst_ResultViews::resultNumberFormat() {
     // Made once: later changes of the device do not reach it.
     const TextFormat& once = TextFormatUtils::RESULT_NUMBER_TXT();
     QCOMPARE(&once, &TextFormatUtils::RESULT_NUMBER_TXT());
+}
+
+void tst_ResultViews::rowNumbers_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("firstQuestionNumber");
+    QTest::newRow("240, questions numbered from 41") << 240 << QSize(480, 800) << 6 << 41;
+    QTest::newRow("160 old phone, 200 rows") << 160 << QSize(320, 480) << 200 << 1;
+    QTest::newRow("160 other, 200 rows") << 160 << QSize(480, 800) << 200 << 1;
+    QTest::newRow("160 other, 9 rows") << 160 << QSize(480, 800) << 9 << 1;
+    QTest::newRow("240, 200 rows") << 240 << QSize(480, 800) << 200 << 1;
+    QTest::newRow("240, 99 rows") << 240 << QSize(480, 800) << 99 << 1;
+    QTest::newRow("320, 200 rows") << 320 << QSize(720, 1280) << 200 << 1;
+    QTest::newRow("480, 200 rows") << 480 << QSize(1080, 1920) << 200 << 1;
+}
+
+// The rows count from 1 whatever the questions' own numbers, and every number, the list's widest
+// included, is drawn whole inside the row, right-aligned before one statement column.
+void tst_ResultViews::rowNumbers() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    QFETCH(int, rowCount);
+    QFETCH(int, firstQuestionNumber);
+    ExamViewFixture fixture(densityClass, size);
+    fixture.container.addViewType<DetailQuestionRenderer>();
+    fixture.container.watchDisplay(fixture.root.root.get());
+    auto* view = fixture.show(new ResultDetailView);
+    finishExam(fixture, rowCount, rowCount);
+    for (int i = 0; i < rowCount; ++i)
+        fixture.model->loadedQuestions()->at(i)->question()->setNumber(firstQuestionNumber + i);
+    view->validateNow();
+    ItemList* list = view->list();
+    QCOMPARE(list->count(), rowCount);
+    const double statementX = DetailQuestionRenderer::metrics().statementX;
+    int column = -1;
+    const auto checkRowsInView = [&] {
+        const QList<ItemRenderer*> rows = list->renderers();
+        QVERIFY(!rows.isEmpty());
+        for (ItemRenderer* renderer : rows) {
+            auto* row = qobject_cast<DetailQuestionRenderer*>(renderer);
+            QVERIFY(row);
+            const KorvTextField* number = row->numberLabel();
+            const int statement = row->statementLabel()->x();
+            const QString at = QStringLiteral("row %1").arg(row->itemIndex() + 1);
+            QCOMPARE(number->text(), QString::number(row->itemIndex() + 1));
+            QVERIFY2(number->x() >= 0, qPrintable(at + QStringLiteral(" starts at %1").arg(number->x())));
+            QCOMPARE(number->x() + number->textWidth() + int(DetailQuestionRenderer::kNumberGap), statement);
+            QVERIFY(statement >= int(std::lround(statementX)));
+            if (column < 0)
+                column = statement;
+            QVERIFY2(
+                statement == column,
+                qPrintable(at +
+                           QStringLiteral(" puts its statement at %1, not %2").arg(statement).arg(column)));
+        }
+    };
+    QTRY_VERIFY(list->rendererAt(0));
+    checkRowsInView();
+    if (QTest::currentTestFailed())
+        return;
+    list->setScrollPosition(list->maxScrollPosition());
+    QTRY_VERIFY(list->rendererAt(rowCount - 1));
+    checkRowsInView();
 }
 
 void tst_ResultViews::listRowsAndTaps() {

@@ -126,6 +126,8 @@ private slots:
 };
 
 void tst_ListRenderers::initTestCase() {
+    // The rows here are given 50 pixels: a class whose least row height is below that.
+    DeviceInfo::setDensityOverride(160);
     skin::initialize();
 }
 

@@ -59,7 +59,13 @@ int DeviceInfo::densityClass() {
     // the 160 one, which with no application width would pass for a small old phone.
     if (!screen)
         return 240;
-    return classifyDpi(screen->physicalDotsPerInch() * pixelRatio(screen));
+    return densityClassOf(platformWord(), screen->physicalDotsPerInch() * pixelRatio(screen));
+}
+
+int DeviceInfo::densityClassOf(const QString& platformWord, double dotsPerInch) {
+    if (platformWord == u"IOS" || platformWord == u"AND")
+        return classifyDpi(dotsPerInch);
+    return 240;
 }
 
 QSize DeviceInfo::applicationSize() {

@@ -16,7 +16,8 @@ class DeviceInfo {
 public:
     DeviceInfo() = delete;
 
-    // 160, 240, 320 or 480 from the screen (240 without one); an override may set any positive number.
+    // On a phone 160, 240, 320 or 480 from the screen's density (240 without a screen); on the desktop
+    // 240, the phone-sized window's class; an override may set any positive number.
     [[nodiscard]] static int densityClass();
     [[nodiscard]] static QSize applicationSize();
     [[nodiscard]] static int applicationWidth() { return applicationSize().width(); }
@@ -28,6 +29,9 @@ public:
     // Buckets a physical density (dots per inch of the device's pixels) the way the mobile platforms
     // do: half-way between two classes goes to the higher one.
     [[nodiscard]] static int classifyDpi(double dotsPerInch);
+    // The class of a screen of that density on a platform (the word of runtimeVersion): a phone's
+    // from its density; a desktop monitor's density says nothing of the phone it stands in for.
+    [[nodiscard]] static int densityClassOf(const QString& platformWord, double dotsPerInch);
 
     // The widget whose size is the application's size (the application object). Without one the
     // primary screen's size is used.

@@ -80,8 +80,24 @@ void BitmapImage::paintEvent(QPaintEvent*) {
     if (pixmap.isNull())
         return;
     QPainter painter(this);
+    if (m_resampled && pixmap.size() != size()) {
+        if (m_resampledFrom != pixmap.cacheKey() || m_resampledPixmap.size() != size()) {
+            m_resampledPixmap = pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_resampledFrom = pixmap.cacheKey();
+        }
+        painter.drawPixmap(0, 0, m_resampledPixmap);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pixmap);
+}
+
+void BitmapImage::setResampled(bool resampled) {
+    if (m_resampled == resampled)
+        return;
+    m_resampled = resampled;
+    m_resampledPixmap = {};
+    update();
 }
 
 void BitmapImage::changed() {

@@ -38,6 +38,12 @@ public:
     [[nodiscard]] QString currentImage() const;
     [[nodiscard]] QPixmap currentPixmap() const;
 
+    // Resampled, the bitmap is scaled once to the element's size by averaging every pixel it covers
+    // (drawing a large master smaller stays sharp, without the aliasing of sampling at paint) and
+    // kept until the size or the bitmap changes. Off by default: it costs a copy at the drawn size.
+    void setResampled(bool resampled);
+    [[nodiscard]] bool isResampled() const { return m_resampled; }
+
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -49,6 +55,9 @@ private:
     DensityBitmapSource m_source;
     QPixmap m_pixmap;
     int m_densityClass = 0;
+    bool m_resampled = false;
+    QPixmap m_resampledPixmap;
+    qint64 m_resampledFrom = 0;
 };
 
 } // namespace lumeth

@@ -170,7 +170,9 @@ void Callout::updatePopUpPosition() {
         return;
     const QScopedValueRollback placing(m_placing, true);
     const QRect anchor(m_owner->mapTo(stage, QPoint(0, 0)), m_owner->size());
-    const QRect bounds = stage->rect();
+    CalloutSkinBase* frameSkin = skin();
+    // The frame stays far enough inside the stage for what the skin draws around it (its shadow).
+    const QRect bounds = stage->rect().marginsRemoved(frameSkin->outsets());
     Placement placement{};
     if (m_position == Position::Auto) {
         for (Position candidate : {Position::Below, Position::Above, Position::After, Position::Before}) {
@@ -184,7 +186,6 @@ void Callout::updatePopUpPosition() {
         placement = placementFor(m_position, anchor, bounds);
     }
     setArrowDirection(placement.direction);
-    CalloutSkinBase* frameSkin = skin();
     setGeometry(placement.frame.marginsAdded(frameSkin->outsets()));
     frameSkin->setGeometry(QRect(QPoint(0, 0), size()));
     // The skin sizes the arrow when it lays out; the arrow's place along the edge is ours, and the

@@ -161,7 +161,9 @@ struct ItemList::Private {
     void applyScrolling() {
         if (!area)
             return;
-        area->setVerticalScrollBarPolicy(q->m_scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // A phone list shows no scroll bar: it scrolls by drag and fling, and its rows take the
+        // whole width. The bar stays as the holder of the scroll position.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!q->m_scrolling) {
             scroller()->stop();
             bar()->setValue(0);

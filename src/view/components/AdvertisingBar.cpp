@@ -69,6 +69,8 @@ void AdvertisingBar::createChildren() {
     UIComponent::createChildren();
     m_bannerImg = new BitmapImage(this);
     m_bannerImg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The banners are rendered wider than any phone draws them.
+    m_bannerImg->setResampled(true);
 }
 
 void AdvertisingBar::updateDisplayList(int width, int height) {

@@ -146,15 +146,34 @@ void DetailQuestionRenderer::setItemIndex(int index) {
     m_rowNumber = index + 1;
     if (!m_numberLabel)
         return;
+    placeNumber();
+}
+
+// The number stands right-aligned kNumberGap before the statement. Where the list's widest number
+// would start left of the row's edge (the 30 pixel numbers of a wide 160 row), the statement column of
+// every row moves right just enough for it, so the numbers stay whole and the statements aligned.
+void DetailQuestionRenderer::placeNumber() {
+    if (!m_numberLabel || !m_statementLabel)
+        return;
+    const ItemList* list = owner();
+    const int widestNumber = std::max(m_rowNumber, list ? list->count() : 0);
+    m_numberLabel->setText(QString::number(widestNumber));
+    const int widestWidth = m_numberLabel->textWidth();
     m_numberLabel->setText(QString::number(m_rowNumber));
-    setElementPosition(m_numberLabel, m_statementLabel->x() - (m_numberLabel->textWidth() + kNumberGap),
-                       m_numberLabel->y());
+    const int ownWidth = m_numberLabel->textWidth();
+    const double column =
+        std::max(metrics().statementX, double(std::max(widestWidth, ownWidth) + kNumberGap));
+    if (int(std::lround(column)) != m_statementLabel->x()) {
+        setElementPosition(m_statementLabel, column, m_statementLabel->y());
+        showStatement();
+    }
+    setElementPosition(m_numberLabel, m_statementLabel->x() - (ownWidth + kNumberGap), m_numberLabel->y());
 }
 
 void DetailQuestionRenderer::setData(const QVariant& data) {
     BitmapItemRenderer::setData(data);
     m_questionData = data.value<QuestionDataPtr>();
-    const QuestionPtr question = m_questionData ? m_questionData->question() : nullptr;
+    placeNumber();
     showStatement();
     if (iconDisplay()) {
         const Outcome outcome = m_questionData ? outcomeOf(*m_questionData) : Outcome::Unanswered;

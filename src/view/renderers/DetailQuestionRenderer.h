@@ -90,6 +90,7 @@ protected:
 
 private:
     void showStatement();
+    void placeNumber();
     void setVisualProperties();
     void placeChildren(double width);
     void listTapHandler(Event& event);
