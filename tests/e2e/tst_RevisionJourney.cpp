@@ -362,10 +362,33 @@ void tst_RevisionJourney::reviewFinishedExam() {
     QTest::mouseRelease(image, Qt::LeftButton, {}, at({12, 0}));
     QCOMPARE(viewer->image()->horizontalCenter(), horizontal + 12);
     save(QStringLiteral("viewer-zoomed"));
+    const QImage zoomed = app.grab().toImage();
     QTest::keyClick(&app, Qt::Key_Escape);
     QTRY_COMPARE(m_shell->open<FinishAlert>().size(), 1);
     QVERIFY(viewer->isOpen());
     save(QStringLiteral("viewer-back-confirmation"));
+    // The picture stays drawn below the confirmation, dimmed: where the confirmation leaves it
+    // uncovered, its darkest and its lightest points still differ.
+    const QRect confirmation = m_shell->open<FinishAlert>().first()->geometry().adjusted(-4, -4, 4, 4);
+    const QRect room(group->mapTo(&app, QPoint()), group->size());
+    const QImage dimmed = app.grab().toImage();
+    QPoint darkest, lightest;
+    for (int y = room.top(); y <= room.bottom(); y += 4) {
+        for (int x = room.left(); x <= room.right(); x += 4) {
+            if (confirmation.contains(x, y))
+                continue;
+            const int grey = qGray(zoomed.pixel(x, y));
+            if (darkest.isNull() || grey < qGray(zoomed.pixel(darkest)))
+                darkest = {x, y};
+            if (lightest.isNull() || grey > qGray(zoomed.pixel(lightest)))
+                lightest = {x, y};
+        }
+    }
+    const int contrast = qGray(zoomed.pixel(lightest)) - qGray(zoomed.pixel(darkest));
+    QVERIFY(contrast > 60);
+    QVERIFY2(qGray(dimmed.pixel(lightest)) - qGray(dimmed.pixel(darkest)) > contrast / 4,
+             qPrintable(QStringLiteral("%1 %2").arg(dimmed.pixelColor(lightest).name(),
+                                                    dimmed.pixelColor(darkest).name())));
     answerNoToTheConfirmation();
     QVERIFY(viewer->isOpen());
     QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);
