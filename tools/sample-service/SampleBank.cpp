@@ -23,8 +23,9 @@ std::optional<QByteArray> renderPng(const QString& svgFile) {
     if (!renderer.isValid() || renderer.defaultSize().isEmpty())
         return std::nullopt;
     const QSize size = renderer.defaultSize().scaled(kPictureLongSide, kPictureLongSide, Qt::KeepAspectRatio);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Opaque on white, as scans are: such a PNG decodes to a format that the app draws as it is.
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
