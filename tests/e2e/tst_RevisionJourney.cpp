@@ -17,12 +17,6 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
-#include "view/ConfigView.h"
-#include "view/LoginView.h"
-#include "view/QuestionRevisionView.h"
-#include "view/QuestionView.h"
-#include "view/ResultDetailView.h"
-#include "view/ResultSummaryView.h"
 #include "view/components/ActionBar.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/CommentTextField.h"
@@ -30,16 +24,22 @@
 #include "view/components/FinishAlert.h"
 #include "view/components/Header.h"
 #include "view/components/ImagePopUpContainer.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
+#include "view/QuestionRevisionView.h"
+#include "view/QuestionView.h"
 #include "view/renderers/OptionRevisionRenderer.h"
 #include "view/renderers/OptionRevisionRendererBkg.h"
+#include "view/ResultDetailView.h"
+#include "view/ResultSummaryView.h"
 
 #include <QDir>
 #include <QPointingDevice>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -58,7 +58,8 @@ struct Device {
 
 Device deviceOfRun() {
     const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
     if (!match.hasMatch())
         return {};
     return {match.captured(1).toInt(), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
@@ -66,7 +67,8 @@ Device deviceOfRun() {
 
 // The real app with all its own screens.
 std::unique_ptr<ShellFixture> startApp(const QString& baseUrl, QSize size) {
-    auto shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl), size, Screens::Real);
+    auto shell =
+        std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl), size, Screens::Real);
     shell->start();
     shell->app->show();
     return shell;
@@ -105,9 +107,11 @@ void tst_RevisionJourney::initTestCase() {
     m_device = deviceOfRun();
     DeviceInfo::setDensityOverride(m_device.densityClass);
     DeviceInfo::setApplicationSizeOverride(m_device.size);
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(m_device.densityClass)
-                                                                 : QString::number(m_device.densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const QString className = FixDeviceStyles::isOldSmartphone()
+                                  ? QStringLiteral("%1-old").arg(m_device.densityClass)
+                                  : QString::number(m_device.densityClass);
+    m_folder =
+        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY(m_service.start());
 }
@@ -275,7 +279,8 @@ void tst_RevisionJourney::reviewFinishedExam() {
     }
     QVERIFY(markup && picture && unanswered);
     QVERIFY(std::isnan(unanswered->optionSelected()));
-    QVERIFY(!std::isnan(markup->optionSelected()) && markup->optionSelected() != markup->question()->correct());
+    QVERIFY(!std::isnan(markup->optionSelected()) &&
+            markup->optionSelected() != markup->question()->correct());
     QCOMPARE(picture->optionSelected(), picture->question()->correct());
     tap(questionView->finishBtn());
     QCOMPARE(m_shell->open<FinishAlert>().size(), 1);
@@ -301,7 +306,8 @@ void tst_RevisionJourney::reviewFinishedExam() {
     comment->validateNow();
     QCOMPARE(comment->size(), app.size() - QSize(14, 24));
     const QString shown = comment->commentTextField()->plainText();
-    QVERIFY2(!shown.contains(QStringLiteral("&lt;")) && !shown.contains(QStringLiteral("<b>")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("&lt;")) && !shown.contains(QStringLiteral("<b>")),
+             qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("&times;")), qPrintable(shown));
     save(QStringLiteral("revision-comment"));
 
@@ -343,7 +349,8 @@ void tst_RevisionJourney::reviewFinishedExam() {
     save(QStringLiteral("viewer-fitted"));
 
     // Two fingers zoom it in; a drag moves it; the back key asks the confirmation over it.
-    pinch(viewer->image(), std::max(20, viewer->image()->width() / 8), std::max(60, viewer->image()->width() / 3));
+    pinch(viewer->image(), std::max(20, viewer->image()->width() / 8),
+          std::max(60, viewer->image()->width() / 3));
     QTRY_VERIFY(viewer->image()->scale() > fit * 1.3);
     QWidget* image = viewer->image();
     QWidget* group = viewer->imageGroup();
@@ -355,10 +362,33 @@ void tst_RevisionJourney::reviewFinishedExam() {
     QTest::mouseRelease(image, Qt::LeftButton, {}, at({12, 0}));
     QCOMPARE(viewer->image()->horizontalCenter(), horizontal + 12);
     save(QStringLiteral("viewer-zoomed"));
+    const QImage zoomed = app.grab().toImage();
     QTest::keyClick(&app, Qt::Key_Escape);
     QTRY_COMPARE(m_shell->open<FinishAlert>().size(), 1);
     QVERIFY(viewer->isOpen());
     save(QStringLiteral("viewer-back-confirmation"));
+    // The picture stays drawn below the confirmation, dimmed: where the confirmation leaves it
+    // uncovered, its darkest and its lightest points still differ.
+    const QRect confirmation = m_shell->open<FinishAlert>().first()->geometry().adjusted(-4, -4, 4, 4);
+    const QRect room(group->mapTo(&app, QPoint()), group->size());
+    const QImage dimmed = app.grab().toImage();
+    QPoint darkest, lightest;
+    for (int y = room.top(); y <= room.bottom(); y += 4) {
+        for (int x = room.left(); x <= room.right(); x += 4) {
+            if (confirmation.contains(x, y))
+                continue;
+            const int grey = qGray(zoomed.pixel(x, y));
+            if (darkest.isNull() || grey < qGray(zoomed.pixel(darkest)))
+                darkest = {x, y};
+            if (lightest.isNull() || grey > qGray(zoomed.pixel(lightest)))
+                lightest = {x, y};
+        }
+    }
+    const int contrast = qGray(zoomed.pixel(lightest)) - qGray(zoomed.pixel(darkest));
+    QVERIFY(contrast > 60);
+    QVERIFY2(qGray(dimmed.pixel(lightest)) - qGray(dimmed.pixel(darkest)) > contrast / 4,
+             qPrintable(QStringLiteral("%1 %2").arg(dimmed.pixelColor(lightest).name(),
+                                                    dimmed.pixelColor(darkest).name())));
     answerNoToTheConfirmation();
     QVERIFY(viewer->isOpen());
     QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);
@@ -376,7 +406,9 @@ void tst_RevisionJourney::reviewFinishedExam() {
     QTest::mouseClick(revision()->imageBtn(), Qt::LeftButton);
     QTRY_COMPARE(m_shell->open<ImagePopUpContainer>().size(), 1);
     QCOMPARE(m_shell->open<ImagePopUpContainer>().first(), viewer.data());
-    QCOMPARE(viewer->image()->scale(), viewer->minScale());
+    // The picture came anew and is fitted at the viewer's next layout pass, before the window next
+    // paints; the scale that the zoom left is there until then.
+    QTRY_COMPARE(viewer->image()->scale(), viewer->minScale());
     QCOMPARE(viewer->image()->horizontalCenter(), 0.0);
     QCOMPARE(m_shell->open<ErrorAlert>().size(), 0);
     QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);

@@ -55,7 +55,7 @@ void tst_ImageLoader::load_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size"); // invalid: the load fails
 
-    QTest::newRow("name with blanks and &") << QStringList() << "forces & levers.png" << QSize(320, 200);
+    QTest::newRow("name with blanks and &") << QStringList() << "forces & levers.png" << QSize(1200, 750);
     QTest::newRow("unknown picture: 404") << QStringList() << "nothing.png" << QSize();
     QTest::newRow("bytes that are no picture") << QStringList{"--bad-picture"} << "cell.png" << QSize();
     QTest::newRow("server error") << QStringList{"--force-status", "500"} << "cell.png" << QSize();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using lumeth::testing::SampleServiceProcess;
 
 namespace {
@@ -335,7 +337,12 @@ void tst_SampleService::bank() {
     for (const QString& name : pictures) {
         const Reply reply = fetch(m_service.membersUrl() + query({{"imagen", name}}));
         QCOMPARE(reply.status, 200);
-        QVERIFY2(!QImage::fromData(reply.body, "PNG").isNull(), qPrintable(name));
+        const QImage image = QImage::fromData(reply.body, "PNG");
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        // As large as a real bank's pictures, so that the viewer shrinks them to fit on every phone.
+        QCOMPARE(std::max(image.width(), image.height()), 1200);
+        // And light to send.
+        QVERIFY2(reply.body.size() < 200 * 1024, qPrintable(name));
     }
 }
 

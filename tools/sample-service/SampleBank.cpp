@@ -14,12 +14,18 @@ namespace lumeth::sample {
 
 namespace {
 
+// A real bank's pictures are scans and exports about this many pixels on their long side, larger
+// than the viewer's room on every phone, so that its fit shrinks them.
+constexpr int kPictureLongSide = 1200;
+
 std::optional<QByteArray> renderPng(const QString& svgFile) {
     QSvgRenderer renderer(svgFile);
-    if (!renderer.isValid())
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty())
         return std::nullopt;
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const QSize size = renderer.defaultSize().scaled(kPictureLongSide, kPictureLongSide, Qt::KeepAspectRatio);
+    // Opaque on white, as scans are: such a PNG decodes to a format that the app draws as it is.
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
@@ -60,17 +66,17 @@ std::optional<SampleBank> SampleBank::load(const QString& bankFile, QString* err
         bank.m_subjects.append(subject);
     }
 
-    // Pictures are rendered once, by name; a question's picture name is only ever looked up here.
+    // Pictures are read now and rendered when first asked for, by name (rendering them all at
+    // their full size would slow every start); a question's picture name is only ever looked up here.
     const QDir pictureDir(QFileInfo(bankFile).dir().filePath(QStringLiteral("pictures")));
     const QJsonObject pictures = root.value(u"pictures").toObject();
     for (auto it = pictures.begin(); it != pictures.end(); ++it) {
         const QString svg = pictureDir.filePath(it.value().toString());
-        std::optional<QByteArray> png = renderPng(svg);
-        if (!png) {
+        if (!QSvgRenderer(svg).isValid()) {
             *error = QStringLiteral("cannot render %1").arg(svg);
             return std::nullopt;
         }
-        bank.m_pictures.insert(it.key(), *png);
+        bank.m_pictureFiles.insert(it.key(), svg);
     }
 
     for (const QJsonValue& value : root.value(u"questions").toArray()) {
@@ -82,7 +88,7 @@ std::optional<SampleBank> SampleBank::load(const QString& bankFile, QString* err
         const QString image = answer.value(u"imagen").toString();
         if (question.id <= 0 || bank.m_indexById.contains(question.id) ||
             !subjectNames.contains(question.subjectCode) || question.difficulty < 1 ||
-            question.difficulty > 3 || (!image.isEmpty() && !bank.m_pictures.contains(image))) {
+            question.difficulty > 3 || (!image.isEmpty() && !bank.m_pictureFiles.contains(image))) {
             *error = QStringLiteral("question %1 is not valid").arg(question.id);
             return std::nullopt;
         }
@@ -122,15 +128,23 @@ const SampleBank::Question* SampleBank::question(int id) const {
     return it == m_indexById.cend() ? nullptr : &m_questions.at(*it);
 }
 
-const QByteArray* SampleBank::picture(const QString& name) const {
-    const auto it = m_pictures.constFind(name);
-    return it == m_pictures.cend() ? nullptr : &*it;
+std::optional<QByteArray> SampleBank::picture(const QString& name) const {
+    const auto rendered = m_pictures.constFind(name);
+    if (rendered != m_pictures.cend())
+        return *rendered;
+    const auto file = m_pictureFiles.constFind(name);
+    if (file == m_pictureFiles.cend())
+        return std::nullopt;
+    std::optional<QByteArray> png = renderPng(*file);
+    if (png)
+        m_pictures.insert(name, *png);
+    return png;
 }
 
-const QByteArray* SampleBank::firstPicture() const {
-    if (m_pictures.isEmpty())
-        return nullptr;
-    QStringList names = m_pictures.keys();
+std::optional<QByteArray> SampleBank::firstPicture() const {
+    if (m_pictureFiles.isEmpty())
+        return std::nullopt;
+    QStringList names = m_pictureFiles.keys();
     names.sort();
     return picture(names.first());
 }

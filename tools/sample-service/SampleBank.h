@@ -25,8 +25,8 @@ public:
         QJsonObject answer;
     };
 
-    // Reads the bank from a JSON file and renders its SVG pictures, which lie in the folder
-    // "pictures" beside it, to PNG. Returns nothing and sets error when something is wrong.
+    // Reads the bank from a JSON file with its SVG pictures, which lie in the folder "pictures"
+    // beside it. Returns nothing and sets error when something is wrong.
     static std::optional<SampleBank> load(const QString& bankFile, QString* error);
 
     [[nodiscard]] const QList<Subject>& subjects() const { return m_subjects; }
@@ -36,16 +36,19 @@ public:
     // Ids of the questions of that difficulty in any of the subjects (all subjects when none given).
     [[nodiscard]] QList<int> matching(int difficulty, const QStringList& subjectCodes) const;
     [[nodiscard]] const Question* question(int id) const;
-    // The PNG bytes of a picture by the name the questions use, or null when there is none.
-    [[nodiscard]] const QByteArray* picture(const QString& name) const;
-    // The PNG bytes of one of the pictures (null when the bank has none).
-    [[nodiscard]] const QByteArray* firstPicture() const;
+    // The PNG bytes of a picture by the name the questions use, rendered 1200 pixels on its long
+    // side; nothing when there is none.
+    [[nodiscard]] std::optional<QByteArray> picture(const QString& name) const;
+    // The PNG bytes of one of the pictures (nothing when the bank has none).
+    [[nodiscard]] std::optional<QByteArray> firstPicture() const;
 
 private:
     QList<Subject> m_subjects;
     QList<Question> m_questions;
     QHash<int, qsizetype> m_indexById;
-    QHash<QString, QByteArray> m_pictures;
+    // SVG master by picture name, and the PNGs rendered from them so far.
+    QHash<QString, QString> m_pictureFiles;
+    mutable QHash<QString, QByteArray> m_pictures;
 };
 
 } // namespace lumeth::sample

@@ -239,9 +239,9 @@ SampleService::Answer SampleService::subjectList() const {
 
 SampleService::Answer SampleService::picture(const QString& name) const {
     // A renamed picture is the bank's first one under the name every question gives.
-    const QByteArray* png = !m_misbehaviour.pictureName.isEmpty() && name == m_misbehaviour.pictureName
-                                ? m_bank.firstPicture()
-                                : m_bank.picture(name);
+    const std::optional<QByteArray> png =
+        !m_misbehaviour.pictureName.isEmpty() && name == m_misbehaviour.pictureName ? m_bank.firstPicture()
+                                                                                    : m_bank.picture(name);
     if (!png)
         return error(404, QStringLiteral("no such picture"));
     return Answer{Misbehaviour::Kind::Picture, 200, {}, QByteArrayLiteral("image/png"), *png};

@@ -1,7 +1,7 @@
 #include "platform/ui/ZoomGesture.h"
 
-#include <QGestureEvent>
-#include <QPinchGesture>
+#include <QLineF>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -13,7 +13,6 @@ ZoomGesture::ZoomGesture(QWidget* target)
     : QObject(target)
     , m_target(target) {
     target->setAttribute(Qt::WA_AcceptTouchEvents);
-    target->grabGesture(Qt::PinchGesture);
     target->installEventFilter(this);
 }
 
@@ -23,8 +22,12 @@ bool ZoomGesture::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_target)
         return false;
     switch (event->type()) {
-    case QEvent::Gesture:
-        return gestureEvent(static_cast<QGestureEvent*>(event));
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touchEvent(static_cast<QTouchEvent*>(event));
+        return false;
     case QEvent::Wheel:
         return wheelEvent(static_cast<QWheelEvent*>(event));
     default:
@@ -32,28 +35,32 @@ bool ZoomGesture::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool ZoomGesture::gestureEvent(QGestureEvent* event) {
-    auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
-    if (!pinch)
-        return false;
-    // Taken here, so that it does not travel on to the parents.
-    event->accept(pinch);
-    if (pinch->state() == Qt::GestureStarted)
-        m_lastTotalScale = 1;
-    if (!(pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
-        return true;
-    // The step's factor, from the spread since the gesture began: whatever the recogniser keeps
-    // between its own updates, each step reports the change since the step before.
-    const double total = pinch->totalScaleFactor();
-    if (!(total > 0) || !std::isfinite(total) || !(m_lastTotalScale > 0))
-        return true;
-    const double factor = total / m_lastTotalScale;
-    m_lastTotalScale = total;
+// The spread is measured from where the second finger came down, so that fingers that close back
+// to where they started end the pinch at the scale it began with.
+void ZoomGesture::touchEvent(QTouchEvent* event) {
+    QList<QPointF> down;
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate) {
+        for (const QEventPoint& point : event->points()) {
+            if (point.state() != QEventPoint::Released)
+                down.append(point.position());
+        }
+    }
+    if (down.size() != 2) {
+        m_lastSpread.reset();
+        return;
+    }
+    const double spread = QLineF(down[0], down[1]).length();
+    if (!(spread > 0) || !std::isfinite(spread))
+        return;
+    if (!m_lastSpread) {
+        m_lastSpread = spread;
+        return;
+    }
+    const double factor = spread / *m_lastSpread;
+    m_lastSpread = spread;
     if (factor == 1)
-        return true;
-    const QPointF point = m_target->mapFromGlobal(pinch->centerPoint());
-    emit zoomed(factor, factor, point);
-    return true;
+        return;
+    emit zoomed(factor, factor, (down[0] + down[1]) / 2);
 }
 
 bool ZoomGesture::wheelEvent(QWheelEvent* event) {

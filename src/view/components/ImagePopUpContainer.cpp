@@ -99,6 +99,7 @@ ImagePopUpContainer::ImagePopUpContainer(QWidget* parent)
     setObjectName(QStringLiteral("ImagePopUpContainer"));
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
                      &ImagePopUpContainer::addedToStageHandler);
+    addEventListener(QString::fromLatin1(Event::RENDER), this, &ImagePopUpContainer::renderHandler);
 }
 
 ImagePopUpContainer::~ImagePopUpContainer() = default;
@@ -132,10 +133,9 @@ void ImagePopUpContainer::setBitmap(const QImage& bitmap) {
         return;
     _bitmap = bitmap;
     _bitmapChanged = true;
-    // Made into a pixmap once per picture; every later step draws this one.
-    if (m_image)
-        m_image->setPixmap(QPixmap::fromImage(_bitmap));
     invalidateDisplayList();
+    // The fit must run before the window next paints, even if a paint comes before the pass.
+    invalidateRender();
     emit bitmapChanged();
 }
 
@@ -151,8 +151,6 @@ void ImagePopUpContainer::createChildren() {
     m_zoomGesture = new ZoomGesture(m_image);
     connect(m_zoomGesture, &ZoomGesture::zoomed, this,
             [this](double scaleX, double scaleY, QPointF point) { zoom(scaleX, scaleY, point); });
-    if (!_bitmap.isNull())
-        m_image->setPixmap(QPixmap::fromImage(_bitmap));
 
     m_frame = std::make_unique<PopUpFrame>(
         this,
@@ -174,12 +172,19 @@ void ImagePopUpContainer::updateDisplayList(int width, int height) {
 
 void ImagePopUpContainer::fit(int width, int height) {
     _bitmapChanged = false;
-    if (_bitmap.isNull() || !m_image)
+    if (!m_image)
         return;
+    if (_bitmap.isNull()) {
+        m_image->setPixmap({});
+        return;
+    }
     const double sx = _bitmap.width() > width ? double(width) / _bitmap.width() : 1;
     const double available = height - LayoutUtils::getAlertHeaderHeight() - LayoutUtils::getActionBarHeight();
     const double sy = _bitmap.height() > available ? available / _bitmap.height() : 1;
     setMinScale(std::min(sx, sy));
+    // The image takes the new picture together with its fit, so that no frame shows it at the
+    // zoom of the one before. Made into a pixmap once per picture; every later step draws this one.
+    m_image->setPixmap(QPixmap::fromImage(_bitmap));
     m_image->setScale(_minScale);
 }
 
@@ -205,6 +210,12 @@ void ImagePopUpContainer::addedToStageHandler(Event& event) {
         m_image->setCenterOffsets(0, 0);
 }
 
+void ImagePopUpContainer::renderHandler(Event& event) {
+    Q_UNUSED(event)
+    if (_bitmapChanged)
+        validateNow();
+}
+
 void ImagePopUpContainer::zoom(double scaleX, double scaleY, QPointF pointOnImage) {
     if (!m_image || m_image->pixmap().isNull())
         return;
@@ -221,6 +232,11 @@ void ImagePopUpContainer::zoom(double scaleX, double scaleY, QPointF pointOnImag
     }
     scale = std::min(scale, kMaxScale);
     m_image->scaleAbout(scale, m_image->pos() + pointOnImage);
+    // About a point near an edge the centre can land past the drag limits, where every drag step
+    // on that axis would be dropped: it is kept at the limit.
+    const QSizeF half = QSizeF(m_image->unscaledSize()) * scale / 2;
+    m_image->setCenterOffsets(std::clamp(m_image->horizontalCenter(), -half.width(), half.width()),
+                              std::clamp(m_image->verticalCenter(), -half.height(), half.height()));
 }
 
 void ImagePopUpContainer::moveBy(double dx, double dy) {

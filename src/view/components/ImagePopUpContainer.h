@@ -122,6 +122,7 @@ protected:
 
 private:
     void addedToStageHandler(Event& event);
+    void renderHandler(Event& event);
     void fit(int width, int height);
     void setMinScale(double scale);
     [[nodiscard]] QPointF stagePosition(QPointF globalPosition) const;
