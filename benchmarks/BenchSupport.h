@@ -46,30 +46,66 @@ inline void report(const char* name, qint64 value) {
     out << name << ' ' << value << Qt::endl;
 }
 
-// The resident set in kB, and its private and file-backed parts, as result lines.
+// The pages of this process that no other process maps, in kB, from /proc/self/smaps_rollup
+// (its private clean and private dirty pages); 0 when it cannot be read.
+inline qint64 privateKb() {
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 total = 0;
+    for (QByteArray line = rollup.readLine(); !line.isEmpty(); line = rollup.readLine()) {
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            total += line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return total;
+}
+
+// The resident set in kB, its anonymous and file-backed parts, and its private (unshared) pages, as
+// result lines.
 inline void reportResident() {
     report("rss", statusKb("VmRSS"));
     report("rssanon", statusKb("RssAnon"));
     report("rssfile", statusKb("RssFile"));
+    report("private", privateKb());
 }
 
 // A QApplication that calls painted(widget, time) once a widget has handled a QEvent::Paint, so
-// "painted" means the paint handler has finished, not merely that the paint was asked for.
+// "painted" means the paint handler has finished, not merely that the paint was asked for; and
+// framed(time) once a window's expose or update request in which widgets painted has been handled:
+// the whole frame painted and flushed.
 class PaintWatchApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
     std::function<void(QObject*, qint64)> painted;
+    std::function<void(qint64)> framed;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        const bool paint = event->type() == QEvent::Paint;
+        const QEvent::Type type = event->type();
+        const bool frame = !m_inFrame && (type == QEvent::Expose || type == QEvent::UpdateRequest);
+        if (frame) {
+            m_inFrame = true;
+            m_framePainted = false;
+        }
         const bool handled = QApplication::notify(receiver, event);
-        if (paint && painted)
-            painted(receiver, monotonicNs());
+        if (type == QEvent::Paint) {
+            m_framePainted = true;
+            if (painted)
+                painted(receiver, monotonicNs());
+        }
+        if (frame) {
+            m_inFrame = false;
+            if (m_framePainted && framed)
+                framed(monotonicNs());
+        }
         return handled;
     }
 
     static PaintWatchApplication* instance() { return static_cast<PaintWatchApplication*>(qApp); }
+
+private:
+    bool m_inFrame = false;
+    bool m_framePainted = false;
 };
 
 // Runs action, then the event loop until a widget that matches has painted; returns the time of

@@ -1,6 +1,7 @@
 #include "Lumeth.h"
 #include "platform/device/DeviceArguments.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/FirstFrameProbe.h"
 #include "platform/device/StartUpWarmUp.h"
 #include "platform/ui/Stage.h"
 
@@ -8,6 +9,7 @@
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    lumeth::FirstFrameProbe::arm();
     // One widget unit is one device pixel: the app lays out by density class itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);

@@ -1,7 +1,7 @@
 // The app, started the way src/main.cpp starts it, with a watch on the screen it should show
 // first. Prints (monotonic clock) "painted <ns>" when that screen first painted, one frame later
-// "rss <kB>" and "bitmaps <bytes>" (the decoded bitmaps shown then), then with --switches N one
-// "switch <ns>" per switch between two screens already visited, request to painted.
+// "rss <kB>", "private <kB>" and "bitmaps <bytes>" (the decoded bitmaps shown then), then with
+// --switches N one "switch <ns>" per switch between two screens already visited, request to painted.
 //   lumeth-bench-app [--screen NAME] [--service URL] [--switches N] [--between A,B] [device flags]
 //   lumeth-bench-app --screen config --exam N ...
 //   lumeth-bench-app --store-sign-in USER PASSWORD | --forget-sign-in
@@ -10,11 +10,11 @@
 // painted), then, back at the first slot, N times over fetched ones ("fetched <ns>").
 // With --long-exam N (from the login screen, against a service that signs anyone in and has N
 // questions), the app signs in, starts an exam of N questions and steps through all of them;
-// on the last one it prints "examrss <kB>" and "exambitmaps <bytes>". It then finishes the exam,
-// asks for the result list ("listnav <ns>": request until the row at the bottom of the view
-// painted), flings it from top to bottom ("listframe <ns>" per frame, "listend 1" at the bottom),
-// and with --picture NAME opens that picture in the viewer and takes 100 zoom-and-drag steps
-// ("zoomstep <ns>": the step until the picture painted).
+// on the last one it prints "examrss <kB>", "examprivate <kB>" and "exambitmaps <bytes>". It then
+// finishes the exam, asks for the result list ("listnav <ns>": request until the row at the bottom
+// of the view painted), flings it from top to bottom ("listframe <ns>" per frame, "listend 1" at
+// the bottom), and with --picture NAME opens that picture in the viewer and takes 100
+// zoom-and-drag steps ("zoomstep <ns>": the step until the picture painted).
 // Slots for which the app has no screen class yet get a small stand-in screen. The last two forms
 // only write (or remove) the sign-in that the app finds stored at its next start, and exit.
 
@@ -45,8 +45,8 @@
 #include "utils/Constants.h"
 #include "view/components/ImagePopUpContainer.h"
 #include "view/PravikView.h"
-#include "view/ResultDetailView.h"
 #include "view/QuestionView.h"
+#include "view/ResultDetailView.h"
 #include "view/ViewManager.h"
 
 #include <QLabel>
@@ -210,6 +210,7 @@ bool runLongExam(Lumeth* lumeth, int count, const QString& picture) {
     settle();
     report("examrss", statusKb("VmRSS"));
     report("examrssanon", statusKb("RssAnon"));
+    report("examprivate", privateKb());
     report("exambitmaps", bitmapsOnScreen(lumeth));
 
     dispatcher(FinishExamMessage());
@@ -263,7 +264,8 @@ bool runLongExam(Lumeth* lumeth, int count, const QString& picture) {
     QObject::disconnect(stepped);
     application->painted = nullptr;
     settle();
-    report("listend", list->maxScrollPosition() > 0 && list->scrollPosition() == list->maxScrollPosition() ? 1 : 0);
+    report("listend",
+           list->maxScrollPosition() > 0 && list->scrollPosition() == list->maxScrollPosition() ? 1 : 0);
 
     if (picture.isEmpty())
         return true;

@@ -2,8 +2,9 @@
 // window of the app's size showing one label, started and painted the way src/main.cpp starts
 // the app, with the same high-DPI and platform settings.
 //
-// Prints "painted <ns>" (monotonic clock) when the label first painted, "rss <kB>" one frame
-// later, then with --repaints N one "repaint <ns>" per label change asked for until painted.
+// Prints (monotonic clock) "painted <ns>" when the label first painted, "frame <ns>" when that
+// first frame was painted and flushed, "rss <kB>" and "private <kB>" one frame later, then with
+// --repaints N one "repaint <ns>" per label change asked for until painted.
 //   lumeth-bench-floor [--size WxH] [--repaints N]
 
 #include "BenchSupport.h"
@@ -40,6 +41,12 @@ int main(int argc, char* argv[]) {
     label->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(window))->addWidget(label);
 
+    bool framed = false;
+    application.framed = [&](qint64 time) {
+        if (!framed)
+            report("frame", time);
+        framed = true;
+    };
     bool seen = false;
     application.painted = [&](QObject* receiver, qint64 time) {
         if (seen || receiver != label)

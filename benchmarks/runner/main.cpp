@@ -1,9 +1,10 @@
 // Runs the benchmark programs several times, alternating each of the app's paths with the floor,
 // and turns their figures into one table.
-//   lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE
+//   lumeth-bench measure --bin DIR --app PROGRAM --service URL [--runs N] [--platform NAME] --out FILE
 //   lumeth-bench report FILE... [--json OUT]
 //   lumeth-bench serve-long-exam
-// measure writes the figures of one platform (the one the environment selects) to FILE; report
+// measure writes the figures of one platform (the one the environment selects) to FILE, PROGRAM
+// being the real app, whose start to its first frame is timed as it is shipped; report
 // prints one table of every FILE given and, with --json, writes them all to OUT. serve-long-exam
 // runs the long exam's server alone, printing its address, until it is stopped (for profiling
 // one path of lumeth-bench-app by hand).
@@ -21,17 +22,17 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QSemaphore>
-#include <QTcpServer>
-#include <QUrlQuery>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLinearGradient>
 #include <QMap>
+#include <QPainter>
 #include <QProcess>
+#include <QSemaphore>
+#include <QTcpServer>
 #include <QThread>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -130,14 +131,16 @@ private:
             if (query.hasQueryItem(u"imagen"_qs)) {
                 const QString name = query.queryItemValue(u"imagen"_qs, QUrl::FullyDecoded);
                 if (!pictures.contains(name)) {
-                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound).write(std::move(responder));
+                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound)
+                        .write(std::move(responder));
                     return;
                 }
                 QHttpServerResponse("image/png", pictures.value(name)).write(std::move(responder));
             } else if (query.hasQueryItem(u"id"_qs)) {
                 const int id = query.queryItemValue(u"id"_qs).toInt();
                 if (id < 1 || id > kQuestions)
-                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound).write(std::move(responder));
+                    QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound)
+                        .write(std::move(responder));
                 else
                     json(QJsonDocument(question(id))).write(std::move(responder));
             } else if (query.hasQueryItem(u"nPreguntas"_qs)) {
@@ -221,9 +224,11 @@ struct Output {
     }
 };
 
-Output runProgram(const QString& program, const QStringList& arguments) {
+Output runProgram(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setProcessEnvironment(environment);
     Output output;
     output.launchedAt = monotonicNs();
     process.start(program, arguments);
@@ -260,6 +265,14 @@ QJsonObject row(const QString& path, const QString& unit, const QList<double>& p
     return object;
 }
 
+// A row shown for reference beside the rows with goals: no goal to meet.
+QJsonObject reference(const QString& path, const QString& unit, const QList<double>& perRun, double value,
+                      double floorValue, const QString& note, const QJsonObject& extra = {}) {
+    QJsonObject object = row(path, unit, perRun, value, floorValue, note, false, extra);
+    object[QStringLiteral("met")] = QJsonValue::Null;
+    return object;
+}
+
 QJsonObject notYet(const QString& path, const QString& goal, const QStringList& slotNames) {
     // What the student calls each slot.
     static const QHash<QString, QString> names = {
@@ -285,6 +298,7 @@ QJsonObject notYet(const QString& path, const QString& goal, const QStringList& 
 
 int measure(const QStringList& arguments) {
     QString bin;
+    QString realApp;
     QString service;
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
     QString out;
@@ -293,6 +307,8 @@ int measure(const QStringList& arguments) {
         const QString& value = arguments[i + 1];
         if (arguments[i] == QLatin1String("--bin"))
             bin = value;
+        else if (arguments[i] == QLatin1String("--app"))
+            realApp = value;
         else if (arguments[i] == QLatin1String("--service"))
             service = value;
         else if (arguments[i] == QLatin1String("--runs"))
@@ -302,8 +318,10 @@ int measure(const QStringList& arguments) {
         else if (arguments[i] == QLatin1String("--out"))
             out = value;
     }
-    if (bin.isEmpty() || service.isEmpty() || out.isEmpty()) {
-        err() << "usage: lumeth-bench measure --bin DIR --service URL [--runs N] [--platform NAME] --out FILE"
+    if (bin.isEmpty() || realApp.isEmpty() || service.isEmpty() || out.isEmpty()) {
+        err() << "usage: lumeth-bench measure --bin DIR --app PROGRAM --service URL [--runs N] [--platform "
+                 "NAME] "
+                 "--out FILE"
               << Qt::endl;
         return 2;
     }
@@ -317,6 +335,11 @@ int measure(const QStringList& arguments) {
     const QStringList between = {QStringLiteral("login"), QStringLiteral("config")};
 
     QList<double> floorStart, appStart, floorRss, appRss, appBitmaps, floorRepaint, switchMedians, switches;
+    // The real app's start to its first frame, whatever it shows, and the share of it before main.
+    QList<double> firstFrame, floorFrame, beforeMain, floorBeforeMain, firstFrameMain, floorFrameMain;
+    QList<double> appPrivate, floorPrivate;
+    QProcessEnvironment probeEnvironment = QProcessEnvironment::systemEnvironment();
+    probeEnvironment.insert(QStringLiteral("LUMETH_FIRST_FRAME_PROBE"), QStringLiteral("1"));
     QList<double> listShow, listWorstFrame, listFrames, serviceWorst, serviceFloorWorst, serviceAll,
         serviceFloorAll;
     QMap<QString, QList<double>> stages, floorStages;
@@ -333,15 +356,15 @@ int measure(const QStringList& arguments) {
     const QString longExamUrl = examScreens ? longExamServer.start() : QString();
     if (examScreens && longExamUrl.isEmpty())
         err() << "bench: the long exam's server did not start" << Qt::endl;
-    QList<double> examRss, examFloorRss, examBitmaps, resultNav, resultFrames, resultWorstFrame, zoomSteps,
-        zoomStepRuns;
+    QList<double> examRss, examFloorRss, examPrivate, examFloorPrivate, examBitmaps, resultNav, resultFrames,
+        resultWorstFrame, zoomSteps, zoomStepRuns;
     bool resultReachedEnd = true;
     int resultRows = -1;
     int zoomFailures = 0;
     for (int run = 0; run < runs; ++run) {
         err() << "bench: " << platform << " run " << run + 1 << '/' << runs << Qt::endl;
         // The floor and the app take turns at going first, so neither always runs on a warmer machine.
-        Output floor, app;
+        Output floor, app, shipped;
         const auto runFloor = [&] {
             floor = runProgram(floorProgram, {QStringLiteral("--size"), size, QStringLiteral("--repaints"),
                                               QStringLiteral("100")});
@@ -352,18 +375,39 @@ int measure(const QStringList& arguments) {
                                           QStringLiteral("--between"), between.join(u','),
                                           QStringLiteral("--size"), size});
         };
+        const auto runShipped = [&] {
+            shipped = runProgram(realApp, {QStringLiteral("--size"), size}, probeEnvironment);
+        };
         if (run % 2) {
+            runShipped();
             runApp();
             runFloor();
         } else {
             runFloor();
             runApp();
+            runShipped();
+        }
+        const qint64 shippedFrame = shipped.first(QStringLiteral("firstframe"));
+        const qint64 floorFramed = floor.first(QStringLiteral("frame"));
+        if (shippedFrame > 0 && floorFramed > 0) {
+            const qint64 shippedMain = shipped.first(QStringLiteral("main"));
+            const qint64 floorMain = floor.first(QStringLiteral("main"));
+            firstFrame << (shippedFrame - shipped.launchedAt) * 1e-6;
+            floorFrame << (floorFramed - floor.launchedAt) * 1e-6;
+            firstFrameMain << (shippedMain - shipped.launchedAt) * 1e-6;
+            floorFrameMain << (floorMain - floor.launchedAt) * 1e-6;
+            beforeMain << 100.0 * double(shippedMain - shipped.launchedAt) /
+                              double(shippedFrame - shipped.launchedAt);
+            floorBeforeMain << 100.0 * double(floorMain - floor.launchedAt) /
+                                   double(floorFramed - floor.launchedAt);
         }
         if (floor.first(QStringLiteral("painted")) > 0 && app.first(QStringLiteral("painted")) > 0) {
             floorStart << (floor.first(QStringLiteral("painted")) - floor.launchedAt) * 1e-6;
             appStart << (app.first(QStringLiteral("painted")) - app.launchedAt) * 1e-6;
             floorRss << floor.first(QStringLiteral("rss")) / 1024.0;
             appRss << app.first(QStringLiteral("rss")) / 1024.0;
+            floorPrivate << floor.first(QStringLiteral("private")) / 1024.0;
+            appPrivate << app.first(QStringLiteral("private")) / 1024.0;
             appBitmaps << app.first(QStringLiteral("bitmaps")) / (1024.0 * 1024.0);
             // Where the app's start went: to main, the application object, Lumeth's constructor,
             // show() (the container, the store, the first navigation), and the paint.
@@ -410,14 +454,16 @@ int measure(const QStringList& arguments) {
         }
 
         if (!longExamUrl.isEmpty()) {
-            const Output exam = runProgram(
-                appProgram, {QStringLiteral("--service"), longExamUrl, QStringLiteral("--screen"), target,
-                             QStringLiteral("--size"), size, QStringLiteral("--long-exam"),
-                             QString::number(LongExamServer::kQuestions), QStringLiteral("--picture"),
-                             LongExamServer::kLargePicture});
+            const Output exam =
+                runProgram(appProgram, {QStringLiteral("--service"), longExamUrl, QStringLiteral("--screen"),
+                                        target, QStringLiteral("--size"), size, QStringLiteral("--long-exam"),
+                                        QString::number(LongExamServer::kQuestions),
+                                        QStringLiteral("--picture"), LongExamServer::kLargePicture});
             if (exam.first(QStringLiteral("examrss")) > 0 && floor.first(QStringLiteral("rss")) > 0) {
                 examRss << exam.first(QStringLiteral("examrss")) / 1024.0;
                 examFloorRss << floor.first(QStringLiteral("rss")) / 1024.0;
+                examPrivate << exam.first(QStringLiteral("examprivate")) / 1024.0;
+                examFloorPrivate << floor.first(QStringLiteral("private")) / 1024.0;
                 examBitmaps << exam.first(QStringLiteral("exambitmaps")) / (1024.0 * 1024.0);
             }
             if (exam.first(QStringLiteral("listnav")) > 0) {
@@ -464,6 +510,26 @@ int measure(const QStringList& arguments) {
     }
 
     QJsonArray rows;
+    {
+        const double value = median(firstFrame);
+        const double floorValue = median(floorFrame);
+        rows.append(
+            row(QStringLiteral("cold start: process start to the window's first frame painted (the app as "
+                               "shipped, whatever it shows)"),
+                QStringLiteral("ms"), firstFrame, value, floorValue, QStringLiteral("<= 1.2 x floor"),
+                !firstFrame.isEmpty() && value <= 1.2 * floorValue,
+                {{QStringLiteral("floorPerRun"), toJson(floorFrame)}}));
+        const double appMain = median(firstFrameMain);
+        const double floorMain = median(floorFrameMain);
+        rows.append(reference(QStringLiteral("share of that start spent before main"), QStringLiteral("%"),
+                              beforeMain, median(beforeMain), median(floorBeforeMain),
+                              QStringLiteral("for reference (to main: %1 ms, floor %2 ms)")
+                                  .arg(appMain, 0, 'f', 2)
+                                  .arg(floorMain, 0, 'f', 2),
+                              {{QStringLiteral("floorPerRun"), toJson(floorBeforeMain)},
+                               {QStringLiteral("toMain"), appMain},
+                               {QStringLiteral("floorToMain"), floorMain}}));
+    }
     const QString screenName = ViewManager::hasScreenClass(target)
                                    ? QStringLiteral("login screen")
                                    : QStringLiteral("first screen (stand-in login)");
@@ -520,10 +586,14 @@ int measure(const QStringList& arguments) {
         const double value = median(appRss);
         const double floorValue = median(floorRss);
         const double bitmaps = median(appBitmaps);
-        rows.append(row(
-            QStringLiteral("resident memory at the %1").arg(screenName), QStringLiteral("MiB"), appRss, value,
-            floorValue, QStringLiteral("<= 1.5 x floor + bitmaps (%1 MiB)").arg(bitmaps, 0, 'f', 2),
-            value <= 1.5 * floorValue + bitmaps, {{QStringLiteral("floorPerRun"), toJson(floorRss)}}));
+        rows.append(row(QStringLiteral("resident memory at the %1").arg(screenName), QStringLiteral("MiB"),
+                        appRss, value, floorValue,
+                        QStringLiteral("<= 1.4 x floor (bitmaps on screen %1 MiB)").arg(bitmaps, 0, 'f', 2),
+                        value <= 1.4 * floorValue, {{QStringLiteral("floorPerRun"), toJson(floorRss)}}));
+        rows.append(reference(QStringLiteral("private (unshared) memory at the %1").arg(screenName),
+                              QStringLiteral("MiB"), appPrivate, median(appPrivate), median(floorPrivate),
+                              QStringLiteral("for reference"),
+                              {{QStringLiteral("floorPerRun"), toJson(floorPrivate)}}));
     }
     if (examScreens && !fetched.isEmpty() && !fetching.isEmpty()) {
         const double value = median(fetched);
@@ -608,9 +678,15 @@ int measure(const QStringList& arguments) {
                         QStringLiteral("<= 1.5 x floor + bitmaps (%1 MiB)").arg(bitmaps, 0, 'f', 2),
                         value <= 1.5 * floorValue + bitmaps,
                         {{QStringLiteral("floorPerRun"), toJson(examFloorRss)}}));
+        rows.append(reference(QStringLiteral("private (unshared) memory on the question screen after a "
+                                             "200-question exam"),
+                              QStringLiteral("MiB"), examPrivate, median(examPrivate),
+                              median(examFloorPrivate), QStringLiteral("for reference"),
+                              {{QStringLiteral("floorPerRun"), toJson(examFloorPrivate)}}));
     } else {
         rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
-                           QStringLiteral("<= 1.5 x floor + bitmaps on screen"), {QStringLiteral("question")}));
+                           QStringLiteral("<= 1.5 x floor + bitmaps on screen"),
+                           {QStringLiteral("question")}));
     }
 
     QJsonObject result;
@@ -676,6 +752,7 @@ int report(const QStringList& arguments) {
             }
             const QString unit = r[QStringLiteral("unit")].toString();
             const int decimals = unit == QLatin1String("ms") ? 2 : 1;
+            const QJsonValue met = r[QStringLiteral("met")];
             lines << QStringList{platformName,
                                  r[QStringLiteral("path")].toString(),
                                  figure(r[QStringLiteral("median")], decimals) + u' ' + unit,
@@ -683,8 +760,8 @@ int report(const QStringList& arguments) {
                                  figure(r[QStringLiteral("floor")], decimals) + u' ' + unit,
                                  figure(r[QStringLiteral("ratio")], 2),
                                  r[QStringLiteral("goal")].toString(),
-                                 r[QStringLiteral("met")].toBool() ? QStringLiteral("yes")
-                                                                   : QStringLiteral("NO")};
+                                 met.isBool() ? (met.toBool() ? QStringLiteral("yes") : QStringLiteral("NO"))
+                                              : QStringLiteral("-")};
         }
     }
     QList<qsizetype> widths;
@@ -748,6 +825,7 @@ int main(int argc, char* argv[]) {
         return QCoreApplication::exec();
     }
     err() << "usage: lumeth-bench measure ... | lumeth-bench report FILE... [--json OUT] | "
-             "lumeth-bench serve-long-exam" << Qt::endl;
+             "lumeth-bench serve-long-exam"
+          << Qt::endl;
     return 2;
 }

@@ -1,7 +1,8 @@
 #include "skin/BorderImageMargins.h"
 
+#include "platform/ui/BitmapReading.h"
+
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <array>
 #include <cmath>
@@ -61,7 +62,7 @@ QMargins BorderImageMargins::forImage(const QString& image, const QSize& pixelSi
 }
 
 QMargins BorderImageMargins::forImage(const QString& image) {
-    return forImage(image, QImageReader(image).size());
+    return forImage(image, BitmapReading::size(image));
 }
 
 } // namespace lumeth

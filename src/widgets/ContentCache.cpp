@@ -1,6 +1,7 @@
 #include "widgets/ContentCache.h"
 
 #include "platform/net/ImageLoader.h"
+#include "platform/ui/BitmapReading.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -73,7 +74,7 @@ void ContentCache::load(const QString& source, QObject* context, Done done) {
         done(Outcome::SecurityError, {});
         return;
     case Kind::Local: {
-        const QPixmap pixmap(localPath(source));
+        const QPixmap pixmap = BitmapReading::pixmap(localPath(source));
         if (pixmap.isNull()) {
             done(Outcome::LoadError, {});
             return;

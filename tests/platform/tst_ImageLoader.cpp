@@ -1,8 +1,10 @@
 #include "platform/net/HttpQuery.h"
 #include "platform/net/ImageLoader.h"
 
+#include "MappedLibraries.h"
 #include "SampleServiceProcess.h"
 #include "TestServer.h"
+#include "TinyPictures.h"
 
 #include <QBuffer>
 #include <QHttpServer>
@@ -12,8 +14,12 @@
 
 using lumeth::HttpHeaderMap;
 using lumeth::ImageLoader;
+using lumeth::testing::mappedImagePlugins;
 using lumeth::testing::SampleServiceProcess;
 using lumeth::testing::TestServer;
+using lumeth::testing::tinyGif;
+using lumeth::testing::tinyJpeg;
+using lumeth::testing::tinyPng;
 namespace HttpQuery = lumeth::HttpQuery;
 
 namespace {
@@ -36,6 +42,9 @@ class tst_ImageLoader : public QObject {
 private slots:
     void initTestCase();
 
+    // First: the tests after it write pictures, which loads every plugin.
+    void decodeLoadsOnlyThePluginOfTheFormat_data();
+    void decodeLoadsOnlyThePluginOfTheFormat();
     void load_data();
     void load();
     void sendsHeaders_data();
@@ -48,6 +57,43 @@ private:
 
 void tst_ImageLoader::initTestCase() {
     QVERIFY(m_service.start());
+}
+
+void tst_ImageLoader::decodeLoadsOnlyThePluginOfTheFormat_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");          // invalid: no picture
+    QTest::addColumn<QStringList>("mayLoad"); // the plugins it may load; {"*"}: any
+
+    // The rows that may load anything come last.
+    QTest::newRow("PNG: built in, no plugin") << tinyPng() << QSize(4, 3) << QStringList{};
+    QTest::newRow("truncated PNG: no plugin either") << tinyPng().left(40) << QSize() << QStringList{};
+    QTest::newRow("JPEG: its own plugin only") << tinyJpeg() << QSize(4, 3) << QStringList{"libqjpeg.so"};
+    QTest::newRow("GIF: any decoder is asked") << tinyGif() << QSize(4, 3) << QStringList{"*"};
+    QTest::newRow("bytes that are no picture")
+        << QByteArray("<html>gone</html>") << QSize() << QStringList{"*"};
+}
+
+void tst_ImageLoader::decodeLoadsOnlyThePluginOfTheFormat() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, mayLoad);
+#ifndef Q_OS_LINUX
+    QSKIP("the mapped libraries are read from /proc");
+#endif
+    const QStringList before = mappedImagePlugins();
+    const QImage image = ImageLoader::decode(bytes);
+    QStringList loaded = mappedImagePlugins();
+    if (image.isNull() && size.isValid() && mayLoad.size() == 1 && !loaded.contains(mayLoad.first()))
+        QSKIP("the plugin of this format is not installed here");
+    QCOMPARE(image.isNull(), !size.isValid());
+    if (size.isValid())
+        QCOMPARE(image.size(), size);
+    if (mayLoad == QStringList{"*"})
+        return;
+    for (const QString& plugin : before)
+        loaded.removeAll(plugin);
+    for (const QString& plugin : std::as_const(loaded))
+        QVERIFY2(mayLoad.contains(plugin), qPrintable(plugin));
 }
 
 void tst_ImageLoader::load_data() {

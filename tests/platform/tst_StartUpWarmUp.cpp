@@ -1,6 +1,8 @@
 #include "platform/device/StartUpWarmUp.h"
 #include "platform/store/KeychainLocalStore.h"
 
+#include "MappedLibraries.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 
 using lumeth::KeychainLocalStore;
 using lumeth::StartUpWarmUp;
+using lumeth::testing::mappedImagePlugins;
 
 namespace {
 
@@ -26,19 +29,32 @@ QByteArray encoded(const QImage& image, const char* format) {
 } // namespace
 
 // The warm-up loads on its own thread what the main thread may be using at the same moment: the
-// image format plugins and the secret store. Neither may be disturbed by it.
+// secret store. Neither it nor the bitmaps read meanwhile may be disturbed by it, and it loads no
+// image format plugin.
 class tst_StartUpWarmUp : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: the tests after it write pictures, which loads every plugin.
+    void loadsNoImagePlugin();
     void bitmapsReadWhileItLoads_data();
     void bitmapsReadWhileItLoads();
     void secretStoreWhileItLoads();
 };
 
+void tst_StartUpWarmUp::loadsNoImagePlugin() {
+#ifndef Q_OS_LINUX
+    QSKIP("the mapped libraries are read from /proc");
+#endif
+    QCOMPARE(mappedImagePlugins(), QStringList());
+    { const StartUpWarmUp warmUp; }
+    // The packaged bitmaps need none, and a picture's own is loaded with the first of its format.
+    QCOMPARE(mappedImagePlugins(), QStringList());
+}
+
 void tst_StartUpWarmUp::bitmapsReadWhileItLoads_data() {
     QTest::addColumn<QByteArray>("format");
-    // PNG is built in; the others come from plugins that the warm-up is loading meanwhile.
+    // PNG is built in; the others come from plugins, loaded here while the warm-up runs.
     QTest::newRow("png") << QByteArray("png");
     QTest::newRow("jpeg") << QByteArray("jpeg");
     QTest::newRow("ico") << QByteArray("ico");

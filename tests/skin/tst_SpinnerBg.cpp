@@ -1,9 +1,12 @@
 #include "skin/assets/SpinnerBg.h"
 
+#include "MappedLibraries.h"
+
 #include <QImage>
 #include <QTest>
 
 using lumeth::SpinnerBg;
+using lumeth::testing::mappedLibraries;
 
 namespace {
 
@@ -22,6 +25,7 @@ private slots:
     void naturalSize();
     void scalesToItsSize_data();
     void scalesToItsSize();
+    void drawnWithoutTheVectorLibrary();
 };
 
 void tst_SpinnerBg::naturalSize() {
@@ -58,6 +62,17 @@ void tst_SpinnerBg::scalesToItsSize() {
         // Unscaled, the arc's end would lie at (46, 30); at 1.5 that is inside the ring's hole.
         QVERIFY(!bright(image.pixelColor(46, 30)));
     }
+}
+
+void tst_SpinnerBg::drawnWithoutTheVectorLibrary() {
+#ifndef Q_OS_LINUX
+    QSKIP("the mapped libraries are read from /proc");
+#endif
+    SpinnerBg spinner;
+    spinner.resize(90, 90);
+    QVERIFY(!spinner.grab().isNull());
+    // Its shape is drawn in code: the app loads no vector graphics library for one graphic.
+    QCOMPARE(mappedLibraries(QStringLiteral("libQt6Svg")), QStringList());
 }
 
 QTEST_MAIN(tst_SpinnerBg)

@@ -1,14 +1,11 @@
 #include "platform/device/StartUpWarmUp.h"
 
-#include <QImageReader>
 #include <QLibrary>
 
 namespace lumeth {
 
 StartUpWarmUp::StartUpWarmUp()
     : m_thread([] {
-        // Instantiates every image format plugin, as the first read of a bitmap does.
-        (void)QImageReader::supportedImageFormats();
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
         // The library stays loaded for as long as the process runs; the store loads it again by
         // the same name and finds it.

@@ -1,6 +1,7 @@
 #include "platform/net/ImageLoader.h"
 
 #include "platform/net/ReplyOutcome.h"
+#include "platform/ui/BitmapReading.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -40,7 +41,7 @@ void ImageLoader::abandon() {
 }
 
 QImage ImageLoader::decode(const QByteArray& bytes) {
-    return QImage::fromData(bytes);
+    return BitmapReading::decode(bytes);
 }
 
 void ImageLoader::onFinished() {

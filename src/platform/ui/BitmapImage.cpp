@@ -1,5 +1,7 @@
 #include "platform/ui/BitmapImage.h"
 
+#include "platform/ui/BitmapReading.h"
+
 #include <QPainter>
 
 namespace lumeth {
@@ -66,8 +68,8 @@ QPixmap BitmapImage::currentPixmap() const {
     if (!m_pixmap.isNull())
         return m_pixmap;
     const QString image = currentImage();
-    // QPixmap keeps loaded files in QPixmapCache, so repeated look-ups stay cheap.
-    return image.isEmpty() ? QPixmap() : QPixmap(image);
+    // Read once and kept in the pixmap cache, so repeated look-ups stay cheap.
+    return BitmapReading::pixmap(image);
 }
 
 QSize BitmapImage::sizeHint() const {

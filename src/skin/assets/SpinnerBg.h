@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QSvgRenderer;
-
 namespace lumeth {
 
 // The vector graphic behind the loading indicator: drawn in a 60 x 60 view box, 60 x 60 by
@@ -20,9 +18,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QSvgRenderer* m_renderer;
 };
 
 } // namespace lumeth

@@ -2,6 +2,7 @@
 
 #include "platform/device/DensityChoice.h"
 #include "platform/style/StyleValue.h"
+#include "platform/ui/BitmapReading.h"
 #include "platform/ui/BorderImage.h"
 #include "skin/ImageAssets.h"
 
@@ -31,7 +32,7 @@ MenuButtonSkin::MenuButtonSkin() {
 MenuButtonSkin::~MenuButtonSkin() = default;
 
 QSize MenuButtonSkin::measuredSize() const {
-    return QPixmap(upBorderSkin()).size().expandedTo(measuredMinimumSize());
+    return BitmapReading::pixmap(upBorderSkin()).size().expandedTo(measuredMinimumSize());
 }
 
 void MenuButtonSkin::createChildren() {
