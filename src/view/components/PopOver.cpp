@@ -9,7 +9,7 @@ PopOver::PopOver(QWidget* parent, const QString& styleName)
     : Callout(parent, styleName) {
     // The skin and its content group exist before the first opening shows the pop-over, so that
     // a list made at that opening shows inside them.
-    contentGroup();
+    static_cast<void>(contentGroup());
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &PopOver::onAddedToStage);
 }
 
