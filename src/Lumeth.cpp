@@ -1,17 +1,18 @@
 #include "Lumeth.h"
 
 #include "configuration/EditionConfiguration.h"
+#include "korvframework/event/KorvEventDispatcher.h"
+#include "korvframework/event/ViewStateChangeEvent.h"
 #include "messages/ErrorMessage.h"
 #include "messages/LoadConfigMessage.h"
 #include "messages/LogoutMessage.h"
 #include "messages/NavigationMessage.h"
-#include "korvframework/event/KorvEventDispatcher.h"
-#include "korvframework/event/ViewStateChangeEvent.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
 #include "platform/container/Injector.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
+#include "platform/store/EncryptedLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/PopUpManager.h"
@@ -20,8 +21,6 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
-#include "view/PravikView.h"
-#include "view/ViewManager.h"
 #include "view/components/ActionBar.h"
 #include "view/components/AdvertisingBar.h"
 #include "view/components/ErrorAlert.h"
@@ -29,7 +28,10 @@
 #include "view/components/Header.h"
 #include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/components/StartUpSplash.h"
+#include "view/PravikView.h"
 #include "view/renderers/DetailQuestionRenderer.h"
+#include "view/ViewManager.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -65,6 +67,10 @@ QWidget* Lumeth::questionLoadingBI() const {
     return m_questionLoadingBI;
 }
 
+StartUpSplash* Lumeth::splash() const {
+    return m_splash;
+}
+
 PravikView* Lumeth::currentView() const {
     return m_vm ? m_vm->currentView() : nullptr;
 }
@@ -88,6 +94,12 @@ void Lumeth::createChildren() {
     m_questionLoadingBI->setGeometry(rect());
     m_questionLoadingBI->hide();
 
+    // Unscaled (SPLASH_SCREEN_SCALE_MODE), above everything until the first screen arrives.
+    m_splash = new StartUpSplash(this);
+    m_splash->setGeometry(rect());
+    m_splash->raise();
+    connect(m_splash, &StartUpSplash::firstPainted, this, &Lumeth::loadConfigWhenReady, Qt::QueuedConnection);
+
     m_header->addEventListener(QString::fromLatin1(Header::GO_HOME), this, &Lumeth::headerGoHomeHandler);
     m_header->addEventListener(QString::fromLatin1(Header::LOG_OUT), this, &Lumeth::headerLogOutHandler);
 
@@ -100,6 +112,8 @@ void Lumeth::resizeEvent(QResizeEvent* event) {
     UIComponent::resizeEvent(event);
     if (m_questionLoadingBI)
         m_questionLoadingBI->setGeometry(rect());
+    if (m_splash)
+        m_splash->setGeometry(rect());
 }
 
 void Lumeth::initializeAppHandler() {
@@ -137,6 +151,7 @@ void Lumeth::wire(Injector& injector) {
     m_pravikModel = injector.get<PravikModel>();
     m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
     m_dispatcher = injector.dispatcher();
+    m_store = injector.get<EncryptedLocalStore>();
     injector.handle<NavigationMessage>(this, &Lumeth::navigationHandler);
     injector.handle<ErrorMessage>(this, &Lumeth::showErrorAdvisor);
 
@@ -163,16 +178,41 @@ void Lumeth::init() {
 void Lumeth::initializeHandler() {
     if (Stage* onStage = stage())
         onStage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this, &Lumeth::onKey);
+    const auto storeRead = [this] {
+        m_storeRead = true;
+        loadConfigWhenReady();
+    };
+    if (m_store)
+        m_store->whenPreloaded(this, storeRead);
+    else
+        storeRead();
+}
+
+// The first screen comes only after the window has shown the splash: nothing of the start may stand
+// between the window's appearing and its first frame.
+void Lumeth::loadConfigWhenReady() {
+    if (!m_storeRead || m_configLoaded)
+        return;
+    if (m_splash && isVisible() && !m_splash->isPainted())
+        return;
+    m_configLoaded = true;
     m_dispatcher(LoadConfigMessage());
 }
 
 void Lumeth::navigationHandler(const NavigationMessage& message) {
-    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW), message.navigationString, 0);
+    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW),
+                                message.navigationString, 0);
     KorvEventDispatcher::getInstance().dispatchEvent(change);
 }
 
 void Lumeth::currentViewChangeHandler(Event& event) {
     Q_UNUSED(event)
+    // The next frame draws the first screen where the splash was.
+    if (m_splash && currentView()) {
+        m_splash->hide();
+        m_splash->deleteLater();
+        m_splash = nullptr;
+    }
     followCurrentView();
     applyCurrentView();
     emit currentViewChanged();
@@ -190,9 +230,9 @@ void Lumeth::followCurrentView() {
     if (!view)
         return;
     const auto apply = [this] { applyCurrentView(); };
-    for (auto signal : {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
-                        &PravikView::isHomeChanged, &PravikView::hideHeaderChanged,
-                        &PravikView::hideActionBarChanged})
+    for (auto signal :
+         {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
+          &PravikView::isHomeChanged, &PravikView::hideHeaderChanged, &PravikView::hideActionBarChanged})
         m_viewConnections.append(connect(view, signal, this, apply));
 }
 
@@ -225,15 +265,14 @@ void Lumeth::goHomeHandler() {
     alert->setDestroyOnClose(true);
     alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
     const QPointer<Lumeth> self(this);
-    alert->addEventListener(
-        QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
-        [self, alert](Event& event) {
-            alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
-                                       QStringLiteral("loseExamClosed"));
-            const auto* closed = dynamic_cast<PopUpEvent*>(&event);
-            if (self && closed && closed->data().toString() == FinishAlert::YES)
-                self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
-        });
+    alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
+                            [self, alert](Event& event) {
+                                alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE),
+                                                           self.data(), QStringLiteral("loseExamClosed"));
+                                const auto* closed = dynamic_cast<PopUpEvent*>(&event);
+                                if (self && closed && closed->data().toString() == FinishAlert::YES)
+                                    self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+                            });
     alert->open(this, true);
     PopUpManager::centerPopUp(alert);
 }
