@@ -1,5 +1,5 @@
-#include "ShellTestSupport.h"
 #include "SampleServiceProcess.h"
+#include "ShellTestSupport.h"
 
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/BitmapImage.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
+#include "skin/SplashAssets.h"
 #include "utils/Constants.h"
 #include "view/components/ActionBar.h"
 #include "view/components/AdvertisingBar.h"
@@ -17,7 +18,10 @@
 #include "view/components/Header.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/MenuPopOver.h"
+#include "view/components/StartUpSplash.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +56,8 @@ private slots:
     void storedSignInMovesOnToTheSetUpScreen();
     void slowStoreAtStart_data();
     void slowStoreAtStart();
+    void splashOfTheDevice_data();
+    void splashOfTheDevice();
 
     void clockPausesWhileInactive();
     void stoppedClockStaysStopped();
@@ -100,7 +106,8 @@ void tst_Lumeth::startUp() {
     QFETCH(bool, signInStarted);
     QFETCH(QStringList, reads);
 
-    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored);
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored, StorePath::Edition);
     ShellConfiguration* config = configuration.get();
     ShellFixture shell(std::move(configuration));
     QCOMPARE(shell.app->currentView(), nullptr);
@@ -115,12 +122,14 @@ void tst_Lumeth::startUp() {
                                 });
     shell.start();
 
-    QCOMPARE(shell.current(), firstScreen);
+    QTRY_COMPARE(shell.current(), firstScreen);
     QCOMPARE(switches, 1);
     QCOMPARE(loadingAtFirstScreen, signInStarted);
     QVERIFY(config->store);
-    // The store is read at most once an item at start, and only for the credentials.
-    const QStringList made = config->store->reads;
+    // The store is read at most once an item at start, only for the credentials, and never on the
+    // window's thread.
+    QVERIFY(!config->store->readOnWindowThread());
+    const QStringList made = config->store->reads();
     for (const QString& item : made)
         QVERIFY2(reads.contains(item), qPrintable(item));
     QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
@@ -178,27 +187,38 @@ void tst_Lumeth::slowStoreAtStart_data() {
     const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
     for (const bool shownFirst : {false, true}) {
         const char* order = shownFirst ? "window shown first" : "shown after the start, as main does";
-        QTest::addRow("nothing stored, %s: the login screen", order) << StoredItems{} << "login" << false << shownFirst;
+        QTest::addRow("nothing stored, %s: the login screen", order)
+            << StoredItems{} << "login" << false << shownFirst;
         QTest::addRow("credentials, %s: one sign-in, then the set-up screen", order)
             << both << "config" << true << shownFirst;
     }
 }
 
-// The store keeps the start waiting in a nested event loop: the polishes, passes, paints and timers
-// that run meanwhile (children arriving on the stage before the app is wired among them) lose nothing
-// and do nothing twice.
+// The store answers late, on its own thread, in a nested event loop there: the window shows the
+// splash and nothing else meanwhile, and the polishes, passes, paints and timers that run on the
+// window's thread lose nothing and do nothing twice.
 void tst_Lumeth::slowStoreAtStart() {
     QFETCH(StoredItems, stored);
     QFETCH(QString, settledScreen);
     QFETCH(bool, signIn);
     QFETCH(bool, shownFirst);
 
-    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored);
+    QSemaphore held;
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored, StorePath::Edition);
+    configuration->storeHeld = &held;
     configuration->storeWaitMs = 150;
     ShellFixture shell(std::move(configuration));
+    // Whatever the test's end, the store answers, so that the app can go.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
     QStringList shown;
+    bool loadingAtFirstScreen = false;
     shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
-                                QStringLiteral("record"), [&](Event&) { shown << shell.current(); });
+                                QStringLiteral("record"), [&](Event&) {
+                                    if (shown.isEmpty())
+                                        loadingAtFirstScreen = shell.app->pravikModel()->loading();
+                                    shown << shell.current();
+                                });
     if (shownFirst) {
         shell.app->show();
         QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
@@ -212,18 +232,30 @@ void tst_Lumeth::slowStoreAtStart() {
         if (shell.app->pravikModel()->loading())
             ++signIns;
     });
-    QCOMPARE(shell.current(), QStringLiteral("login"));
-    QCOMPARE(shell.app->pravikModel()->loading(), signIn);
+    // The window's first frames show the splash alone while the store has not answered.
+    QVERIFY(shell.app->splash());
+    QTRY_VERIFY(shell.app->splash()->isPainted());
+    QCoreApplication::processEvents();
+    QCOMPARE(shell.app->currentView(), nullptr);
+    QVERIFY(shell.app->splash()->isVisible());
+    QCOMPARE(shell.app->childAt(shell.app->rect().center()), shell.app->splash());
+
+    held.release(2);
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("login"));
+    QCOMPARE(loadingAtFirstScreen, signIn);
+    QVERIFY(!shell.app->splash());
     QTRY_COMPARE(shell.current(), settledScreen);
     QTRY_VERIFY(!shell.app->pravikModel()->loading());
     QCoreApplication::processEvents();
 
     QCOMPARE(TestScreen::constructed.value("login"), 1);
     QCOMPARE(TestScreen::wired.value("login"), 1);
-    // No second sign-in followed the one under way at the first screen.
-    QCOMPARE(signIns, 0);
-    // The first screen, its second announcement at the host's first rendering, and the next screen.
-    QStringList expected{QStringLiteral("login"), QStringLiteral("login")};
+    // The stored sign-in, under way at the first screen, and no second one.
+    QCOMPARE(signIns, signIn ? 1 : 0);
+    // The first screen and the next one, each once: the host's first rendering, which announces its
+    // screen again, came under the splash, before there was one.
+    QStringList expected{QStringLiteral("login")};
     if (settledScreen != expected.last())
         expected << settledScreen;
     QCOMPARE(shown, expected);
@@ -232,6 +264,66 @@ void tst_Lumeth::slowStoreAtStart() {
     QVERIFY(!shell.app->advertisingBar()->bannerImg()->source().isEmpty());
     shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
                                    QStringLiteral("record"));
+}
+
+void tst_Lumeth::splashOfTheDevice_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QPoint>("at"); // the image's top left in the window
+
+    QTest::newRow("240 phone: its image fills the window")
+        << 240 << QSize(480, 800) << "AND 33" << SplashAssets::SPLASH_240 << QPoint(0, 0);
+    QTest::newRow("320 phone larger than its images: the tallest, unscaled, in the middle")
+        << 320 << QSize(720, 1280) << "AND 33" << SplashAssets::SPLASH_IPHONE5_320 << QPoint(40, 92);
+    QTest::newRow("480 phone, no image of its class: the default one, unscaled, in the middle")
+        << 480 << QSize(1080, 1920) << "AND 33" << SplashAssets::SPLASH_240 << QPoint(300, 560);
+    QTest::newRow("iOS at 1096: the iPhone 5 image")
+        << 320 << QSize(640, 1096) << "IOS 7.1" << SplashAssets::SPLASH_IPHONE5_320 << QPoint(0, 0);
+}
+
+// From the window's first frame until the first screen arrives: the splash of the device, at its own
+// size, over the whole window, its edges drawn on to the window's edges.
+void tst_Lumeth::splashOfTheDevice() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    QFETCH(QString, os);
+    QFETCH(QString, image);
+    QFETCH(QPoint, at);
+    const ScopedDeviceOverride device(densityClass, size, os);
+
+    QSemaphore held;
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, StoredItems{}, StorePath::Edition);
+    configuration->storeHeld = &held;
+    ShellFixture shell(std::move(configuration), size);
+    // Whatever the test's end, the store answers, so that the app can go.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
+    shell.start();
+    shell.app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    StartUpSplash* splash = shell.app->splash();
+    QVERIFY(splash);
+    QTRY_VERIFY(splash->isPainted());
+    QCOMPARE(shell.app->currentView(), nullptr);
+    QCOMPARE(splash->geometry(), shell.app->rect());
+    QCOMPARE(shell.app->childAt(shell.app->rect().center()), splash);
+
+    QCOMPARE(splash->imagePath(), image);
+    const QImage expected = QImage(image).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(splash->imageRect(), QRect(at, expected.size()));
+    const QImage drawn = shell.app->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(QRect(at, expected.size())), expected);
+    // Around it, the image's own edges.
+    QCOMPARE(drawn.pixel(0, 0), expected.pixel(0, 0));
+    QCOMPARE(drawn.pixel(drawn.width() - 1, drawn.height() - 1),
+             expected.pixel(expected.width() - 1, expected.height() - 1));
+    QCOMPARE(drawn.pixel(drawn.width() / 2, 0), expected.pixel(expected.width() / 2, 0));
+
+    held.release(2);
+    QTRY_COMPARE(shell.current(), QStringLiteral("login"));
+    QVERIFY(!shell.app->splash());
 }
 
 void tst_Lumeth::clockPausesWhileInactive() {
@@ -279,7 +371,8 @@ void tst_Lumeth::backKey_data() {
     QTest::newRow("login: left to the platform") << "login" << Open::Nothing << "login" << 0 << 0 << 1;
     QTest::newRow("set-up: signs out") << "config" << Open::Nothing << "login" << 0 << 0 << 0;
     QTest::newRow("question: asks to leave") << "question" << Open::Nothing << "question" << 1 << 0 << 0;
-    QTest::newRow("summary: asks to leave") << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
+    QTest::newRow("summary: asks to leave")
+        << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
     QTest::newRow("list: asks to leave") << "resultDetail" << Open::Nothing << "resultDetail" << 1 << 0 << 0;
     QTest::newRow("revision: asks to leave")
         << "questionRevision" << Open::Nothing << "questionRevision" << 1 << 0 << 0;
