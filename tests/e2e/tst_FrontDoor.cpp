@@ -7,10 +7,8 @@
 #include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
-#include "messages/NavigationMessage.h"
-#include "platform/ui/SystemBrowser.h"
-#include "utils/Constants.h"
 #include "dto/QuestionData.h"
+#include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
@@ -21,14 +19,16 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/SkinnableTextInput.h"
 #include "platform/ui/StyledLabel.h"
+#include "platform/ui/SystemBrowser.h"
+#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
-#include "view/ConfigView.h"
-#include "view/LoginView.h"
 #include "view/components/DifficultyPopOver.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/NumQuestionsPopOver.h"
 #include "view/components/QuestionBreakdownPopUpContainer.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
 #include "view/renderers/SubjectsListItemRenderer.h"
 #include "widgets/ExtendedStyleableTextField.h"
 
@@ -44,6 +44,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
+
+#include <atomic>
 
 using namespace lumeth;
 using namespace lumeth::testing;
@@ -75,17 +77,17 @@ private:
     quint16 m_port = 0;
 };
 
-// The device's secret store as it behaves today: every read waits for its answer in a local event
-// loop, during which other events (a network answer) run. While `busy` says so, a read waits
-// until it no longer does (bounded).
+// The device's secret store as it behaves: every read waits for its answer in a local event loop
+// of its thread. While `busy` says so (a sign-in under way), a read waits until it no longer does
+// (bounded).
 class WaitingStore final : public MemoryLocalStore {
 public:
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
-        if (busy && busy()) {
+        if (busy && *busy) {
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                if (!busy())
+                if (!*busy)
                     loop.quit();
             });
             poll.start(5);
@@ -95,25 +97,26 @@ public:
         }
         return MemoryLocalStore::item(name);
     }
-    std::function<bool()> busy;
-    int waitedReads = 0;
+    const std::atomic<bool>* busy = nullptr;
+    std::atomic<int> waitedReads = 0;
 };
 
-// The edition with the real store arrangement (credentials read once, before the container is
-// built) over a store that waits like the device's.
+// The edition with the real store arrangement (credentials read ahead on the store's thread while
+// the window is made) over a store that waits like the device's.
 class WaitingStoreConfiguration final : public EditionConfiguration {
 public:
     explicit WaitingStoreConfiguration(const QString& baseUrl)
         : EditionConfiguration(baseUrl) {}
     mutable WaitingStore* store = nullptr;
-    std::function<bool()> busy;
+    // Kept by the window's thread, read by the store's.
+    std::atomic<bool> busy = false;
 
 protected:
     [[nodiscard]] std::unique_ptr<EncryptedLocalStore> makeLocalStore() const override {
         auto made = std::make_unique<WaitingStore>();
         made->setItem(QStringLiteral("user"), kDemoUser.toUtf8());
         made->setItem(QStringLiteral("password"), kDemoPassword.toUtf8());
-        made->busy = busy;
+        made->busy = &busy;
         store = made.get();
         return made;
     }
@@ -169,9 +172,10 @@ void tst_FrontDoor::initTestCase() {
     DeviceInfo::setDensityOverride(densityClass);
     DeviceInfo::setApplicationSizeOverride(m_size);
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
+                                                                 : QString::number(densityClass);
+    m_folder =
+        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
@@ -310,11 +314,12 @@ void tst_FrontDoor::rememberedSignInThenAutomaticSignIn() {
 void tst_FrontDoor::signInAnswerDuringTheStoreRead() {
     auto configuration = std::make_unique<WaitingStoreConfiguration>(m_service.baseUrl());
     WaitingStoreConfiguration* config = configuration.get();
-    Lumeth* app = nullptr;
-    config->busy = [&app] { return app && app->pravikModel() && app->pravikModel()->loading(); };
     m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
-    app = m_shell->app.get();
     m_shell->start();
+    QObject guard;
+    PravikModel* model = m_shell->app->pravikModel();
+    QObject::connect(model, &PravikModel::loadingChanged, &guard,
+                     [config, model] { config->busy = model->loading(); });
     QVERIFY(config->store);
     m_shell->app->show();
     QTRY_VERIFY(m_shell->app->pravikModel()->user());
@@ -329,10 +334,10 @@ void tst_FrontDoor::refusedSignIn_data() {
     QTest::addColumn<QString>("password");
 
     QTest::newRow("wrong password") << QStringList{} << QStringLiteral("not-the-password");
-    QTest::newRow("refusal header in lower case") << QStringList{"--refusal-header", "lower"}
-                                                  << QStringLiteral("wrong");
-    QTest::newRow("refusal header in upper case") << QStringList{"--refusal-header", "upper"}
-                                                  << QStringLiteral("wrong");
+    QTest::newRow("refusal header in lower case")
+        << QStringList{"--refusal-header", "lower"} << QStringLiteral("wrong");
+    QTest::newRow("refusal header in upper case")
+        << QStringList{"--refusal-header", "upper"} << QStringLiteral("wrong");
     for (const char* kind : {"no-resultado", "array", "text", "empty"})
         QTest::newRow(qPrintable(QStringLiteral("accepted, answer %1").arg(QLatin1String(kind))))
             << QStringList{"--sign-in-answer", QString::fromLatin1(kind)} << kDemoPassword;
@@ -516,9 +521,9 @@ void tst_FrontDoor::longSubjectNameIsClipped() {
     const QString longName = QStringLiteral("History of Science, Technology and Medicine in the Early Modern "
                                             "Mediterranean World, with Sources");
     SubjectPeer peer;
-    QVERIFY(peer.start(QJsonArray{
-        QJsonObject{{"Asignatura", longName}, {"Abreviatura", "HIS"}, {"Preguntas", 12}},
-        QJsonObject{{"Asignatura", "Chemistry"}, {"Abreviatura", "CHE"}, {"Preguntas", 20}}}));
+    QVERIFY(peer.start(
+        QJsonArray{QJsonObject{{"Asignatura", longName}, {"Abreviatura", "HIS"}, {"Preguntas", 12}},
+                   QJsonObject{{"Asignatura", "Chemistry"}, {"Abreviatura", "CHE"}, {"Preguntas", 20}}}));
     ShellFixture& shell = startApp(std::make_unique<ShellConfiguration>(peer.baseUrl(), true));
     tap(loginView()->guestButton());
     QTRY_COMPARE(shell.current(), QStringLiteral("config"));
