@@ -30,11 +30,12 @@ int main(int argc, char* argv[]) {
     lumeth->setWindowTitle(QStringLiteral("Lumeth"));
     lumeth->resize(device.size.value_or(QSize(480, 800)));
     lumeth::DeviceInfo::setApplicationWidget(lumeth);
-    // Putting the application on the stage starts it: the container is built and the stored items asked
-    // for on the secret store's own thread. The window shows the splash meanwhile; the first screen
-    // follows once the items have arrived and the splash has been painted.
-    new lumeth::Stage(lumeth);
+    // On show first, so that its first frame is the splash whatever the start does.
     lumeth->show();
+    // Putting the application on the stage starts it: the container is built and the stored items asked
+    // for on the secret store's own thread. The first screen follows once the items have arrived and
+    // the splash has been painted.
+    new lumeth::Stage(lumeth);
     const int exitCode = QApplication::exec();
     // Its store finishes the changes under way on its thread before the application goes.
     delete lumeth.data();

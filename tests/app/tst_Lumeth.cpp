@@ -58,6 +58,8 @@ private slots:
     void slowStoreAtStart();
     void splashOfTheDevice_data();
     void splashOfTheDevice();
+    void firstFrameShowsTheSplash_data();
+    void firstFrameShowsTheSplash();
 
     void clockPausesWhileInactive();
     void stoppedClockStaysStopped();
@@ -186,7 +188,7 @@ void tst_Lumeth::slowStoreAtStart_data() {
     QTest::addColumn<bool>("shownFirst");
     const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
     for (const bool shownFirst : {false, true}) {
-        const char* order = shownFirst ? "window shown first" : "shown after the start, as main does";
+        const char* order = shownFirst ? "window shown first, as main does" : "shown after the start";
         QTest::addRow("nothing stored, %s: the login screen", order)
             << StoredItems{} << "login" << false << shownFirst;
         QTest::addRow("credentials, %s: one sign-in, then the set-up screen", order)
@@ -324,6 +326,39 @@ void tst_Lumeth::splashOfTheDevice() {
     held.release(2);
     QTRY_COMPARE(shell.current(), QStringLiteral("login"));
     QVERIFY(!shell.app->splash());
+}
+
+void tst_Lumeth::firstFrameShowsTheSplash_data() {
+    QTest::addColumn<bool>("loginEnabled");
+    QTest::addColumn<QString>("firstScreen");
+    QTest::newRow("sign-in: the credentials read ahead") << true << "login";
+    QTest::newRow("no sign-in: nothing to read, nothing to wait for") << false << "config";
+}
+
+// However quickly the start could show its first screen, the window's first frame is the splash.
+void tst_Lumeth::firstFrameShowsTheSplash() {
+    QFETCH(bool, loginEnabled);
+    QFETCH(QString, firstScreen);
+    ShellFixture shell(std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, StoredItems{},
+                                                            StorePath::Edition));
+    QVERIFY(shell.app->splash());
+    bool splashPainted = false;
+    QObject::connect(shell.app->splash(), &StartUpSplash::firstPainted, shell.app.get(),
+                     [&] { splashPainted = true; });
+    std::optional<bool> splashPaintedAtFirstScreen;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("record"), [&](Event&) {
+                                    if (!splashPaintedAtFirstScreen)
+                                        splashPaintedAtFirstScreen = splashPainted;
+                                });
+    // As main does.
+    shell.app->show();
+    shell.start();
+    QTRY_COMPARE(shell.current(), firstScreen);
+    QCOMPARE(splashPaintedAtFirstScreen, std::optional<bool>(true));
+    QVERIFY(!shell.app->splash());
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("record"));
 }
 
 void tst_Lumeth::clockPausesWhileInactive() {
