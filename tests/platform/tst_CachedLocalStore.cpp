@@ -64,8 +64,8 @@ class DeviceStore final : public EncryptedLocalStore {
 public:
     explicit DeviceStore(DeviceItems& items)
         : m_items(items) {}
+    // Noted when it answers.
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
-        m_items.note(QStringLiteral("read ") + name);
         if (m_items.held)
             m_items.held->acquire();
         if (m_items.waitMs > 0) {
@@ -73,6 +73,7 @@ public:
             QTimer::singleShot(m_items.waitMs, &loop, &QEventLoop::quit);
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
+        m_items.note(QStringLiteral("read ") + name);
         return m_items.get(name);
     }
     void setItem(const QString& name, const QByteArray& data) override {
@@ -176,6 +177,9 @@ void tst_CachedLocalStore::changesGoThroughInOrderAndAreServedFromMemory() {
     DeviceItems device;
     device.put("user", "old.student");
     device.put("password", "old");
+    // Each read waits in a local event loop of the store's thread, in which nothing of the later work
+    // may run.
+    device.waitMs = 20;
     if (beforeTheReadsArrive)
         device.held = &held;
     {
