@@ -1,12 +1,12 @@
 #include "Lumeth.h"
 
 #include "configuration/EditionConfiguration.h"
-#include "korvframework/event/KorvEventDispatcher.h"
-#include "korvframework/event/ViewStateChangeEvent.h"
 #include "messages/ErrorMessage.h"
 #include "messages/LoadConfigMessage.h"
 #include "messages/LogoutMessage.h"
 #include "messages/NavigationMessage.h"
+#include "korvframework/event/KorvEventDispatcher.h"
+#include "korvframework/event/ViewStateChangeEvent.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
 #include "platform/container/Injector.h"
@@ -21,6 +21,8 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
+#include "view/PravikView.h"
+#include "view/ViewManager.h"
 #include "view/components/ActionBar.h"
 #include "view/components/AdvertisingBar.h"
 #include "view/components/ErrorAlert.h"
@@ -29,9 +31,7 @@
 #include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/StartUpSplash.h"
-#include "view/PravikView.h"
 #include "view/renderers/DetailQuestionRenderer.h"
-#include "view/ViewManager.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -200,8 +200,7 @@ void Lumeth::loadConfigWhenReady() {
 }
 
 void Lumeth::navigationHandler(const NavigationMessage& message) {
-    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW),
-                                message.navigationString, 0);
+    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW), message.navigationString, 0);
     KorvEventDispatcher::getInstance().dispatchEvent(change);
 }
 
@@ -230,9 +229,9 @@ void Lumeth::followCurrentView() {
     if (!view)
         return;
     const auto apply = [this] { applyCurrentView(); };
-    for (auto signal :
-         {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
-          &PravikView::isHomeChanged, &PravikView::hideHeaderChanged, &PravikView::hideActionBarChanged})
+    for (auto signal : {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
+                        &PravikView::isHomeChanged, &PravikView::hideHeaderChanged,
+                        &PravikView::hideActionBarChanged})
         m_viewConnections.append(connect(view, signal, this, apply));
 }
 
@@ -265,14 +264,15 @@ void Lumeth::goHomeHandler() {
     alert->setDestroyOnClose(true);
     alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
     const QPointer<Lumeth> self(this);
-    alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
-                            [self, alert](Event& event) {
-                                alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE),
-                                                           self.data(), QStringLiteral("loseExamClosed"));
-                                const auto* closed = dynamic_cast<PopUpEvent*>(&event);
-                                if (self && closed && closed->data().toString() == FinishAlert::YES)
-                                    self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
-                            });
+    alert->addEventListener(
+        QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
+        [self, alert](Event& event) {
+            alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
+                                       QStringLiteral("loseExamClosed"));
+            const auto* closed = dynamic_cast<PopUpEvent*>(&event);
+            if (self && closed && closed->data().toString() == FinishAlert::YES)
+                self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+        });
     alert->open(this, true);
     PopUpManager::centerPopUp(alert);
 }

@@ -1,5 +1,5 @@
-#include "SampleServiceProcess.h"
 #include "ShellTestSupport.h"
+#include "SampleServiceProcess.h"
 
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
@@ -406,8 +406,7 @@ void tst_Lumeth::backKey_data() {
     QTest::newRow("login: left to the platform") << "login" << Open::Nothing << "login" << 0 << 0 << 1;
     QTest::newRow("set-up: signs out") << "config" << Open::Nothing << "login" << 0 << 0 << 0;
     QTest::newRow("question: asks to leave") << "question" << Open::Nothing << "question" << 1 << 0 << 0;
-    QTest::newRow("summary: asks to leave")
-        << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
+    QTest::newRow("summary: asks to leave") << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
     QTest::newRow("list: asks to leave") << "resultDetail" << Open::Nothing << "resultDetail" << 1 << 0 << 0;
     QTest::newRow("revision: asks to leave")
         << "questionRevision" << Open::Nothing << "questionRevision" << 1 << 0 << 0;

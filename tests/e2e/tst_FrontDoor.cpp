@@ -7,8 +7,10 @@
 #include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
-#include "dto/QuestionData.h"
 #include "messages/NavigationMessage.h"
+#include "platform/ui/SystemBrowser.h"
+#include "utils/Constants.h"
+#include "dto/QuestionData.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
@@ -19,16 +21,14 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/SkinnableTextInput.h"
 #include "platform/ui/StyledLabel.h"
-#include "platform/ui/SystemBrowser.h"
-#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
+#include "view/ConfigView.h"
+#include "view/LoginView.h"
 #include "view/components/DifficultyPopOver.h"
 #include "view/components/ErrorAlert.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/NumQuestionsPopOver.h"
 #include "view/components/QuestionBreakdownPopUpContainer.h"
-#include "view/ConfigView.h"
-#include "view/LoginView.h"
 #include "view/renderers/SubjectsListItemRenderer.h"
 #include "widgets/ExtendedStyleableTextField.h"
 
@@ -172,10 +172,9 @@ void tst_FrontDoor::initTestCase() {
     DeviceInfo::setDensityOverride(densityClass);
     DeviceInfo::setApplicationSizeOverride(m_size);
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const QString className =
+        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
+    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
@@ -334,10 +333,10 @@ void tst_FrontDoor::refusedSignIn_data() {
     QTest::addColumn<QString>("password");
 
     QTest::newRow("wrong password") << QStringList{} << QStringLiteral("not-the-password");
-    QTest::newRow("refusal header in lower case")
-        << QStringList{"--refusal-header", "lower"} << QStringLiteral("wrong");
-    QTest::newRow("refusal header in upper case")
-        << QStringList{"--refusal-header", "upper"} << QStringLiteral("wrong");
+    QTest::newRow("refusal header in lower case") << QStringList{"--refusal-header", "lower"}
+                                                  << QStringLiteral("wrong");
+    QTest::newRow("refusal header in upper case") << QStringList{"--refusal-header", "upper"}
+                                                  << QStringLiteral("wrong");
     for (const char* kind : {"no-resultado", "array", "text", "empty"})
         QTest::newRow(qPrintable(QStringLiteral("accepted, answer %1").arg(QLatin1String(kind))))
             << QStringList{"--sign-in-answer", QString::fromLatin1(kind)} << kDemoPassword;
@@ -521,9 +520,9 @@ void tst_FrontDoor::longSubjectNameIsClipped() {
     const QString longName = QStringLiteral("History of Science, Technology and Medicine in the Early Modern "
                                             "Mediterranean World, with Sources");
     SubjectPeer peer;
-    QVERIFY(peer.start(
-        QJsonArray{QJsonObject{{"Asignatura", longName}, {"Abreviatura", "HIS"}, {"Preguntas", 12}},
-                   QJsonObject{{"Asignatura", "Chemistry"}, {"Abreviatura", "CHE"}, {"Preguntas", 20}}}));
+    QVERIFY(peer.start(QJsonArray{
+        QJsonObject{{"Asignatura", longName}, {"Abreviatura", "HIS"}, {"Preguntas", 12}},
+        QJsonObject{{"Asignatura", "Chemistry"}, {"Abreviatura", "CHE"}, {"Preguntas", 20}}}));
     ShellFixture& shell = startApp(std::make_unique<ShellConfiguration>(peer.baseUrl(), true));
     tap(loginView()->guestButton());
     QTRY_COMPARE(shell.current(), QStringLiteral("config"));

@@ -8,10 +8,10 @@
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/SkinnableButton.h"
-#include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "view/components/FinishAlert.h"
+#include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
 #include "view/components/MenuPopOver.h"
 #include "view/components/StartUpSplash.h"
@@ -73,10 +73,9 @@ void tst_ShellScreens::initTestCase() {
     const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
     DeviceInfo::setDensityOverride(densityClass);
     DeviceInfo::setApplicationSizeOverride(size);
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const QString className =
+        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
+    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
 
     // The window as it comes up, before the store has answered: the splash alone.
