@@ -12,6 +12,7 @@
 #include "platform/container/Injector.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
+#include "platform/store/EncryptedLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/PopUpManager.h"
@@ -29,6 +30,7 @@
 #include "view/components/Header.h"
 #include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
+#include "view/components/StartUpSplash.h"
 #include "view/renderers/DetailQuestionRenderer.h"
 
 #include <QPalette>
@@ -65,6 +67,10 @@ QWidget* Lumeth::questionLoadingBI() const {
     return m_questionLoadingBI;
 }
 
+StartUpSplash* Lumeth::splash() const {
+    return m_splash;
+}
+
 PravikView* Lumeth::currentView() const {
     return m_vm ? m_vm->currentView() : nullptr;
 }
@@ -88,6 +94,12 @@ void Lumeth::createChildren() {
     m_questionLoadingBI->setGeometry(rect());
     m_questionLoadingBI->hide();
 
+    // Unscaled (SPLASH_SCREEN_SCALE_MODE), above everything until the first screen arrives.
+    m_splash = new StartUpSplash(this);
+    m_splash->setGeometry(rect());
+    m_splash->raise();
+    connect(m_splash, &StartUpSplash::firstPainted, this, &Lumeth::loadConfigWhenReady, Qt::QueuedConnection);
+
     m_header->addEventListener(QString::fromLatin1(Header::GO_HOME), this, &Lumeth::headerGoHomeHandler);
     m_header->addEventListener(QString::fromLatin1(Header::LOG_OUT), this, &Lumeth::headerLogOutHandler);
 
@@ -100,6 +112,8 @@ void Lumeth::resizeEvent(QResizeEvent* event) {
     UIComponent::resizeEvent(event);
     if (m_questionLoadingBI)
         m_questionLoadingBI->setGeometry(rect());
+    if (m_splash)
+        m_splash->setGeometry(rect());
 }
 
 void Lumeth::initializeAppHandler() {
@@ -137,6 +151,7 @@ void Lumeth::wire(Injector& injector) {
     m_pravikModel = injector.get<PravikModel>();
     m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
     m_dispatcher = injector.dispatcher();
+    m_store = injector.get<EncryptedLocalStore>();
     injector.handle<NavigationMessage>(this, &Lumeth::navigationHandler);
     injector.handle<ErrorMessage>(this, &Lumeth::showErrorAdvisor);
 
@@ -172,6 +187,24 @@ void Lumeth::init() {
 void Lumeth::initializeHandler() {
     if (Stage* onStage = stage())
         onStage->addEventListener(QString::fromLatin1(KeyboardEvent::KEY_DOWN), this, &Lumeth::onKey);
+    const auto storeRead = [this] {
+        m_storeRead = true;
+        loadConfigWhenReady();
+    };
+    if (m_store)
+        m_store->whenPreloaded(this, storeRead);
+    else
+        storeRead();
+}
+
+// The first screen comes only after the window has shown the splash: nothing of the start may stand
+// between the window's appearing and its first frame.
+void Lumeth::loadConfigWhenReady() {
+    if (!m_storeRead || m_configLoaded)
+        return;
+    if (m_splash && isVisible() && !m_splash->isPainted())
+        return;
+    m_configLoaded = true;
     m_dispatcher(LoadConfigMessage());
 }
 
@@ -182,6 +215,12 @@ void Lumeth::navigationHandler(const NavigationMessage& message) {
 
 void Lumeth::currentViewChangeHandler(Event& event) {
     Q_UNUSED(event)
+    // The next frame draws the first screen where the splash was.
+    if (m_splash && currentView()) {
+        m_splash->hide();
+        m_splash->deleteLater();
+        m_splash = nullptr;
+    }
     followCurrentView();
     applyCurrentView();
     emit currentViewChanged();

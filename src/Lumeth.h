@@ -15,6 +15,7 @@ namespace lumeth {
 class ActionBar;
 class AdvertisingBar;
 class Container;
+class EncryptedLocalStore;
 class ErrorMessage;
 class Event;
 class Header;
@@ -25,6 +26,7 @@ class LoadingOverlay;
 class NavigationMessage;
 class PravikModel;
 class PravikView;
+class StartUpSplash;
 class ViewManager;
 
 // The application object: the window's content and the frame in which every screen is shown. It
@@ -32,7 +34,7 @@ class ViewManager;
 // overlay, keeps them in step with the current screen and the model, builds the container once it
 // is both initialised and on the stage, and answers what belongs to no screen: the back key, the
 // header's home and log-out events, every ErrorMessage, and the clock's pause while the app is
-// inactive.
+// inactive. From its first frame until the first screen arrives it shows the start-up splash.
 class Lumeth : public UIComponent {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Lumeth)
@@ -47,7 +49,8 @@ public:
     ~Lumeth() override;
 
     // Wired by the container right after it is built; init() runs initializeHandler, the program's
-    // entry point, which listens for keys on the stage and loads the settings.
+    // entry point, which listens for keys on the stage and loads the settings once the stored items
+    // have arrived and, while the window is on show, the splash has been painted.
     void wire(Injector& injector);
     void init();
     void initializeHandler();
@@ -61,6 +64,8 @@ public:
     [[nodiscard]] ActionBar* actionBar() const { return m_actionBar; }
     [[nodiscard]] AdvertisingBar* advertisingBar() const { return m_advertisingBar; }
     [[nodiscard]] QWidget* questionLoadingBI() const;
+    // Until the first screen has arrived; null after.
+    [[nodiscard]] StartUpSplash* splash() const;
 
     void navigationHandler(const NavigationMessage& message);
     void showErrorAdvisor(const ErrorMessage& message);
@@ -80,6 +85,7 @@ private:
     void initializeAppHandler();
     void addedToStageHandler(Event& event);
     void buildContainerWhenReady();
+    void loadConfigWhenReady();
     void currentViewChangeHandler(Event& event);
     void followCurrentView();
     void applyCurrentView();
@@ -90,6 +96,7 @@ private:
     std::unique_ptr<Container> m_container;
     PravikModel* m_pravikModel = nullptr;
     const ISpecificConstants* m_specificConstants = nullptr;
+    EncryptedLocalStore* m_store = nullptr;
     Dispatcher m_dispatcher;
 
     Header* m_header = nullptr;
@@ -97,11 +104,14 @@ private:
     ActionBar* m_actionBar = nullptr;
     AdvertisingBar* m_advertisingBar = nullptr;
     LoadingOverlay* m_questionLoadingBI = nullptr;
+    QPointer<StartUpSplash> m_splash;
 
     QPointer<PravikView> m_followed;
     QList<QMetaObject::Connection> m_viewConnections;
     bool m_initialized = false;
     bool m_onStage = false;
+    bool m_storeRead = false;
+    bool m_configLoaded = false;
     bool _timePaused = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Stage.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -26,13 +27,19 @@ int main(int argc, char* argv[]) {
     }
     device.apply();
 
-    auto* lumeth = new lumeth::Lumeth();
+    const QPointer<lumeth::Lumeth> lumeth = new lumeth::Lumeth();
     lumeth->setAttribute(Qt::WA_DeleteOnClose);
     lumeth->setWindowTitle(QStringLiteral("Lumeth"));
     lumeth->resize(device.size.value_or(QSize(480, 800)));
     lumeth::DeviceInfo::setApplicationWidget(lumeth);
-    // Putting the application on the stage starts it: the container is built and the first screen shown.
-    new lumeth::Stage(lumeth);
+    // On show first, so that its first frame is the splash whatever the start does.
     lumeth->show();
-    return QApplication::exec();
+    // Putting the application on the stage starts it: the container is built and the stored items asked
+    // for on the secret store's own thread. The first screen follows once the items have arrived and
+    // the splash has been painted.
+    new lumeth::Stage(lumeth);
+    const int exitCode = QApplication::exec();
+    // Its store finishes the changes under way on its thread before the application goes.
+    delete lumeth.data();
+    return exitCode;
 }

@@ -429,9 +429,10 @@ int main(int argc, char* argv[]) {
         });
     };
 
-    // Putting the application on the stage starts it: the container is built and the first screen shown.
-    new Stage(lumeth);
+    // As main does: on show first, so that its first frame is the splash; putting the application on
+    // the stage starts it.
     lumeth->show();
     shownAt = monotonicNs();
+    new Stage(lumeth);
     return QApplication::exec();
 }

@@ -26,6 +26,7 @@
 #include "platform/store/CachedLocalStore.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
+#include "utils/ISpecificConstants.h"
 
 #include <memory>
 
@@ -49,10 +50,14 @@ void CommonConfiguration::configure(Container& container) const {
 }
 
 void CommonConfiguration::addLocalStore(Container& container) const {
-    // Read before the container is built, so that no later read waits for the secret store: a
-    // wait lets the stored sign-in's answer in while the login screen is still being shown.
-    container.add<CachedLocalStore, EncryptedLocalStore>(std::make_unique<CachedLocalStore>(
-        makeLocalStore(), QStringList{LoadConfigCommand::USER_ITEM, LoadConfigCommand::PASSWORD_ITEM}));
+    // Asked for now, on the secret store's own thread, so that they have arrived when the start
+    // reads them; an edition without sign-in reads none.
+    const auto* constants = container.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    QStringList preloaded;
+    if (constants && constants->IS_LOGIN_ENABLED())
+        preloaded = QStringList{LoadConfigCommand::USER_ITEM, LoadConfigCommand::PASSWORD_ITEM};
+    container.add<CachedLocalStore, EncryptedLocalStore>(
+        std::make_unique<CachedLocalStore>(makeLocalStore(), preloaded));
 }
 
 std::unique_ptr<EncryptedLocalStore> CommonConfiguration::makeLocalStore() const {

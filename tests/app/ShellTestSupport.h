@@ -11,12 +11,16 @@
 #include "view/PravikView.h"
 #include "view/ViewManager.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -37,12 +41,20 @@ private:
     bool m_loginEnabled;
 };
 
-// An in-memory store that writes down every item it is asked for. With a wait, it answers only
-// after a nested event loop of that length, as a keychain that is slow to answer does.
+// An in-memory store that writes down every item it is asked for, and the thread it was asked on.
+// A read waits for a release of `held`, when set; with a wait, it answers only after a nested event
+// loop of that length, as a keychain that is slow to answer does.
 class RecordingStore final : public MemoryLocalStore {
 public:
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
-        reads << name;
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_reads << name;
+            m_readOnWindowThread =
+                m_readOnWindowThread || QThread::currentThread() == QCoreApplication::instance()->thread();
+        }
+        if (held)
+            held->acquire();
         if (waitMs > 0) {
             QEventLoop loop;
             QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
@@ -50,19 +62,40 @@ public:
         }
         return MemoryLocalStore::item(name);
     }
-    QStringList reads;
+    [[nodiscard]] QStringList reads() const {
+        const QMutexLocker lock(&m_mutex);
+        return m_reads;
+    }
+    [[nodiscard]] bool readOnWindowThread() const {
+        const QMutexLocker lock(&m_mutex);
+        return m_readOnWindowThread;
+    }
+    QSemaphore* held = nullptr;
     int waitMs = 0;
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_reads;
+    bool m_readOnWindowThread = false;
 };
 
-// The edition's container with the test's constants and an in-memory store filled beforehand.
+// Where a ShellConfiguration puts its store: straight into the container, where the start reads it at
+// once; or through the edition's own arrangement (read ahead on the secret store's thread, the start
+// waiting for it), as the app does.
+enum class StorePath { Direct, Edition };
+
+// The edition's container with the test's constants and a recording store filled beforehand.
 class ShellConfiguration final : public EditionConfiguration {
 public:
-    ShellConfiguration(const QString& baseUrl, bool loginEnabled = true, StoredItems stored = {})
+    ShellConfiguration(const QString& baseUrl, bool loginEnabled = true, StoredItems stored = {},
+                       StorePath path = StorePath::Direct)
         : EditionConfiguration(baseUrl.isNull() ? QStringLiteral("http://127.0.0.1:9") : baseUrl)
         , m_loginEnabled(loginEnabled)
-        , m_stored(std::move(stored)) {}
+        , m_stored(std::move(stored))
+        , m_path(path) {}
 
     mutable RecordingStore* store = nullptr;
+    QSemaphore* storeHeld = nullptr;
     int storeWaitMs = 0;
 
 protected:
@@ -70,15 +103,30 @@ protected:
         return std::make_unique<ShellConstants>(baseUrl, m_loginEnabled);
     }
     void addLocalStore(Container& container) const override {
-        store = &container.add<RecordingStore, EncryptedLocalStore>(std::make_unique<RecordingStore>());
-        store->waitMs = storeWaitMs;
-        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
-            store->setItem(it.key(), it.value());
+        if (m_path == StorePath::Edition) {
+            EditionConfiguration::addLocalStore(container);
+            return;
+        }
+        container.add<RecordingStore, EncryptedLocalStore>(makeRecordingStore());
+    }
+    [[nodiscard]] std::unique_ptr<EncryptedLocalStore> makeLocalStore() const override {
+        return makeRecordingStore();
     }
 
 private:
+    [[nodiscard]] std::unique_ptr<RecordingStore> makeRecordingStore() const {
+        auto made = std::make_unique<RecordingStore>();
+        made->held = storeHeld;
+        made->waitMs = storeWaitMs;
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
+            made->setItem(it.key(), it.value());
+        store = made.get();
+        return made;
+    }
+
     bool m_loginEnabled;
     StoredItems m_stored;
+    StorePath m_path;
 };
 
 // A stand-in for one of the six screens: the flags of the screen it stands for, two action-bar

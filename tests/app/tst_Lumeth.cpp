@@ -16,6 +16,7 @@
 #include "platform/ui/StyledLabel.h"
 #include "platform/ui/SystemBrowser.h"
 #include "skin/Initialize.h"
+#include "skin/SplashAssets.h"
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
@@ -29,7 +30,10 @@
 #include "view/components/QuestionBreakdownPopUpContainer.h"
 #include "view/ConfigView.h"
 #include "view/QuestionView.h"
+#include "view/components/StartUpSplash.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +92,10 @@ private slots:
     void storedSignInMovesOnToTheSetUpScreen();
     void slowStoreAtStart_data();
     void slowStoreAtStart();
+    void splashOfTheDevice_data();
+    void splashOfTheDevice();
+    void firstFrameShowsTheSplash_data();
+    void firstFrameShowsTheSplash();
 
     void clockPausesWhileInactive();
     void clockStartedWhileInactiveWaitsForActivation();
@@ -145,7 +153,8 @@ void tst_Lumeth::startUp() {
     QFETCH(bool, signInStarted);
     QFETCH(QStringList, reads);
 
-    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored);
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored, StorePath::Edition);
     ShellConfiguration* config = configuration.get();
     ShellFixture shell(std::move(configuration));
     QCOMPARE(shell.app->currentView(), nullptr);
@@ -160,12 +169,14 @@ void tst_Lumeth::startUp() {
                                 });
     shell.start();
 
-    QCOMPARE(shell.current(), firstScreen);
+    QTRY_COMPARE(shell.current(), firstScreen);
     QCOMPARE(switches, 1);
     QCOMPARE(loadingAtFirstScreen, signInStarted);
     QVERIFY(config->store);
-    // The store is read at most once an item at start, and only for the credentials.
-    const QStringList made = config->store->reads;
+    // The store is read at most once an item at start, only for the credentials, and never on the
+    // window's thread.
+    QVERIFY(!config->store->readOnWindowThread());
+    const QStringList made = config->store->reads();
     for (const QString& item : made)
         QVERIFY2(reads.contains(item), qPrintable(item));
     QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
@@ -222,28 +233,39 @@ void tst_Lumeth::slowStoreAtStart_data() {
     QTest::addColumn<bool>("shownFirst");
     const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
     for (const bool shownFirst : {false, true}) {
-        const char* order = shownFirst ? "window shown first" : "shown after the start, as main does";
-        QTest::addRow("nothing stored, %s: the login screen", order) << StoredItems{} << "login" << false << shownFirst;
+        const char* order = shownFirst ? "window shown first, as main does" : "shown after the start";
+        QTest::addRow("nothing stored, %s: the login screen", order)
+            << StoredItems{} << "login" << false << shownFirst;
         QTest::addRow("credentials, %s: one sign-in, then the set-up screen", order)
             << both << "config" << true << shownFirst;
     }
 }
 
-// The store keeps the start waiting in a nested event loop: the polishes, passes, paints and timers
-// that run meanwhile (children arriving on the stage before the app is wired among them) lose nothing
-// and do nothing twice.
+// The store answers late, on its own thread, in a nested event loop there: the window shows the
+// splash and nothing else meanwhile, and the polishes, passes, paints and timers that run on the
+// window's thread lose nothing and do nothing twice.
 void tst_Lumeth::slowStoreAtStart() {
     QFETCH(StoredItems, stored);
     QFETCH(QString, settledScreen);
     QFETCH(bool, signIn);
     QFETCH(bool, shownFirst);
 
-    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored);
+    QSemaphore held;
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored, StorePath::Edition);
+    configuration->storeHeld = &held;
     configuration->storeWaitMs = 150;
     ShellFixture shell(std::move(configuration));
+    // Whatever the test's end, the store answers, so that the app can go.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
     QStringList shown;
+    bool loadingAtFirstScreen = false;
     shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
-                                QStringLiteral("record"), [&](Event&) { shown << shell.current(); });
+                                QStringLiteral("record"), [&](Event&) {
+                                    if (shown.isEmpty())
+                                        loadingAtFirstScreen = shell.app->pravikModel()->loading();
+                                    shown << shell.current();
+                                });
     if (shownFirst) {
         shell.app->show();
         QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
@@ -257,24 +279,129 @@ void tst_Lumeth::slowStoreAtStart() {
         if (shell.app->pravikModel()->loading())
             ++signIns;
     });
-    QCOMPARE(shell.current(), QStringLiteral("login"));
-    QCOMPARE(shell.app->pravikModel()->loading(), signIn);
+    // The window's first frames show the splash alone while the store has not answered.
+    QVERIFY(shell.app->splash());
+    QTRY_VERIFY(shell.app->splash()->isPainted());
+    QCoreApplication::processEvents();
+    QCOMPARE(shell.app->currentView(), nullptr);
+    QVERIFY(shell.app->splash()->isVisible());
+    QCOMPARE(shell.app->childAt(shell.app->rect().center()), shell.app->splash());
+
+    held.release(2);
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("login"));
+    QCOMPARE(loadingAtFirstScreen, signIn);
+    QVERIFY(!shell.app->splash());
     QTRY_COMPARE(shell.current(), settledScreen);
     QTRY_VERIFY(!shell.app->pravikModel()->loading());
     QCoreApplication::processEvents();
 
     QCOMPARE(TestScreen::constructed.value("login"), 1);
     QCOMPARE(TestScreen::wired.value("login"), 1);
-    // No second sign-in followed the one under way at the first screen.
-    QCOMPARE(signIns, 0);
-    // The first screen, its second announcement at the host's first rendering, and the next screen.
-    QStringList expected{QStringLiteral("login"), QStringLiteral("login")};
+    // The stored sign-in, under way at the first screen, and no second one.
+    QCOMPARE(signIns, signIn ? 1 : 0);
+    // The first screen and the next one, each once: the host's first rendering, which announces its
+    // screen again, came under the splash, before there was one.
+    QStringList expected{QStringLiteral("login")};
     if (settledScreen != expected.last())
         expected << settledScreen;
     QCOMPARE(shown, expected);
     QVERIFY(PopUpManager::popUps(shell.app.get()).isEmpty());
     // The bars that arrived on the stage during the wait got what they show once the app was wired.
     QVERIFY(!shell.app->advertisingBar()->bannerImg()->source().isEmpty());
+    shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                   QStringLiteral("record"));
+}
+
+void tst_Lumeth::splashOfTheDevice_data() {
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QPoint>("at"); // the image's top left in the window
+
+    QTest::newRow("240 phone: its image fills the window")
+        << 240 << QSize(480, 800) << "AND 33" << SplashAssets::SPLASH_240 << QPoint(0, 0);
+    QTest::newRow("320 phone larger than its images: the tallest, unscaled, in the middle")
+        << 320 << QSize(720, 1280) << "AND 33" << SplashAssets::SPLASH_IPHONE5_320 << QPoint(40, 92);
+    QTest::newRow("480 phone, no image of its class: the default one, unscaled, in the middle")
+        << 480 << QSize(1080, 1920) << "AND 33" << SplashAssets::SPLASH_240 << QPoint(300, 560);
+    QTest::newRow("iOS at 1096: the iPhone 5 image")
+        << 320 << QSize(640, 1096) << "IOS 7.1" << SplashAssets::SPLASH_IPHONE5_320 << QPoint(0, 0);
+}
+
+// From the window's first frame until the first screen arrives: the splash of the device, at its own
+// size, over the whole window, its edges drawn on to the window's edges.
+void tst_Lumeth::splashOfTheDevice() {
+    QFETCH(int, densityClass);
+    QFETCH(QSize, size);
+    QFETCH(QString, os);
+    QFETCH(QString, image);
+    QFETCH(QPoint, at);
+    const ScopedDeviceOverride device(densityClass, size, os);
+
+    QSemaphore held;
+    auto configuration =
+        std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, StoredItems{}, StorePath::Edition);
+    configuration->storeHeld = &held;
+    ShellFixture shell(std::move(configuration), size);
+    // Whatever the test's end, the store answers, so that the app can go.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
+    shell.start();
+    shell.app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.app.get()));
+    StartUpSplash* splash = shell.app->splash();
+    QVERIFY(splash);
+    QTRY_VERIFY(splash->isPainted());
+    QCOMPARE(shell.app->currentView(), nullptr);
+    QCOMPARE(splash->geometry(), shell.app->rect());
+    QCOMPARE(shell.app->childAt(shell.app->rect().center()), splash);
+
+    QCOMPARE(splash->imagePath(), image);
+    const QImage expected = QImage(image).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(splash->imageRect(), QRect(at, expected.size()));
+    const QImage drawn = shell.app->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(QRect(at, expected.size())), expected);
+    // Around it, the image's own edges.
+    QCOMPARE(drawn.pixel(0, 0), expected.pixel(0, 0));
+    QCOMPARE(drawn.pixel(drawn.width() - 1, drawn.height() - 1),
+             expected.pixel(expected.width() - 1, expected.height() - 1));
+    QCOMPARE(drawn.pixel(drawn.width() / 2, 0), expected.pixel(expected.width() / 2, 0));
+
+    held.release(2);
+    QTRY_COMPARE(shell.current(), QStringLiteral("login"));
+    QVERIFY(!shell.app->splash());
+}
+
+void tst_Lumeth::firstFrameShowsTheSplash_data() {
+    QTest::addColumn<bool>("loginEnabled");
+    QTest::addColumn<QString>("firstScreen");
+    QTest::newRow("sign-in: the credentials read ahead") << true << "login";
+    QTest::newRow("no sign-in: nothing to read, nothing to wait for") << false << "config";
+}
+
+// However quickly the start could show its first screen, the window's first frame is the splash.
+void tst_Lumeth::firstFrameShowsTheSplash() {
+    QFETCH(bool, loginEnabled);
+    QFETCH(QString, firstScreen);
+    ShellFixture shell(std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, StoredItems{},
+                                                            StorePath::Edition));
+    QVERIFY(shell.app->splash());
+    bool splashPainted = false;
+    QObject::connect(shell.app->splash(), &StartUpSplash::firstPainted, shell.app.get(),
+                     [&] { splashPainted = true; });
+    std::optional<bool> splashPaintedAtFirstScreen;
+    shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
+                                QStringLiteral("record"), [&](Event&) {
+                                    if (!splashPaintedAtFirstScreen)
+                                        splashPaintedAtFirstScreen = splashPainted;
+                                });
+    // As main does.
+    shell.app->show();
+    shell.start();
+    QTRY_COMPARE(shell.current(), firstScreen);
+    QCOMPARE(splashPaintedAtFirstScreen, std::optional<bool>(true));
+    QVERIFY(!shell.app->splash());
     shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
                                    QStringLiteral("record"));
 }

@@ -28,11 +28,16 @@ bool keyringRequired() {
     return qEnvironmentVariableIsSet("LUMETH_REQUIRE_KEYRING");
 }
 
+// The device's secret store as the app uses it: on the secret store's thread, which every keychain
+// job of the process must come from. Nothing read ahead; a read waits for its answer.
+std::unique_ptr<CachedLocalStore> deviceStore() {
+    return std::make_unique<CachedLocalStore>(std::make_unique<KeychainLocalStore>(), QStringList{});
+}
+
 void removeStoredCredentials() {
-    KeychainLocalStore store;
-    store.removeItem(QStringLiteral("user"));
-    store.removeItem(QStringLiteral("password"));
-    store.waitForWrites();
+    const std::unique_ptr<CachedLocalStore> store = deviceStore();
+    store->removeItem(QStringLiteral("user"));
+    store->removeItem(QStringLiteral("password"));
 }
 
 } // namespace
@@ -102,16 +107,17 @@ void tst_EditionConfiguration::startReadsTheDeviceStore() {
     };
     // What an earlier run left in the device's secret store.
     {
-        KeychainLocalStore device;
-        device.setItem(QStringLiteral("user"), QByteArrayLiteral("probe"));
-        QVERIFY2(device.item(QStringLiteral("user")) == QByteArrayLiteral("probe"),
+        const std::unique_ptr<CachedLocalStore> device = deviceStore();
+        device->setItem(QStringLiteral("user"), QByteArrayLiteral("probe"));
+        // Read back through a store of its own, not from the first one's memory.
+        QVERIFY2(deviceStore()->item(QStringLiteral("user")) == QByteArrayLiteral("probe"),
                  "the device's secret store keeps nothing, though scripts/with-keyring provides one");
-        device.removeItem(QStringLiteral("user"));
-        device.removeItem(QStringLiteral("password"));
+        device->removeItem(QStringLiteral("user"));
+        device->removeItem(QStringLiteral("password"));
         if (stored.contains("user"))
-            device.setItem(QStringLiteral("user"), kUser.toUtf8());
+            device->setItem(QStringLiteral("user"), kUser.toUtf8());
         if (stored.contains("password"))
-            device.setItem(QStringLiteral("password"), kPassword.toUtf8());
+            device->setItem(QStringLiteral("password"), kPassword.toUtf8());
     }
     Container container;
     EditionConfiguration(server.baseUrl()).configure(container);
@@ -121,8 +127,9 @@ void tst_EditionConfiguration::startReadsTheDeviceStore() {
     auto* model = container.get<PravikModel>();
     auto* cached = dynamic_cast<CachedLocalStore*>(container.get<EncryptedLocalStore>());
     QVERIFY(cached);
-    auto* store = dynamic_cast<KeychainLocalStore*>(&cached->backing());
-    QVERIFY(store);
+    QVERIFY(dynamic_cast<KeychainLocalStore*>(&cached->backing()));
+    // As the app does: the start once the items have arrived.
+    QTRY_VERIFY(cached->isPreloaded());
 
     container.dispatcher().dispatch(LoadConfigMessage());
     QCOMPARE(recorder.sent, sent);
@@ -139,8 +146,9 @@ void tst_EditionConfiguration::startReadsTheDeviceStore() {
     QCOMPARE(QJsonDocument::fromJson(server.requests.first().body).object(),
              (QJsonObject{{"UserName", kUser}, {"Password", kPassword}}));
     // A refusal keeps what was stored.
-    QCOMPARE(store->item(QStringLiteral("user")), std::optional<QByteArray>(kUser.toUtf8()));
-    QCOMPARE(store->item(QStringLiteral("password")), std::optional<QByteArray>(kPassword.toUtf8()));
+    const std::unique_ptr<CachedLocalStore> device = deviceStore();
+    QCOMPARE(device->item(QStringLiteral("user")), std::optional<QByteArray>(kUser.toUtf8()));
+    QCOMPARE(device->item(QStringLiteral("password")), std::optional<QByteArray>(kPassword.toUtf8()));
 }
 
 QTEST_GUILESS_MAIN(tst_EditionConfiguration)

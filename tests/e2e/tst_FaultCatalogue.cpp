@@ -293,6 +293,8 @@ void tst_FaultCatalogue::act(Moment moment) {
     case Moment::StoredSignIn:
         if (!m_shell->stage) {
             show();
+            // The first screen, once the store's answers are in: the sign-in is under way by then.
+            QTRY_VERIFY(m_shell->app->currentView());
         } else {
             // With nothing stored, the student types the credentials.
             LoginView* login = view<LoginView>("login");

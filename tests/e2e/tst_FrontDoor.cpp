@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <atomic>
+
 using namespace lumeth;
 using namespace lumeth::testing;
 
@@ -75,17 +77,17 @@ private:
     quint16 m_port = 0;
 };
 
-// The device's secret store as it behaves today: every read waits for its answer in a local event
-// loop, during which other events (a network answer) run. While `busy` says so, a read waits
-// until it no longer does (bounded).
+// The device's secret store as it behaves: every read waits for its answer in a local event loop
+// of its thread. While `busy` says so (a sign-in under way), a read waits until it no longer does
+// (bounded).
 class WaitingStore final : public MemoryLocalStore {
 public:
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
-        if (busy && busy()) {
+        if (busy && *busy) {
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                if (!busy())
+                if (!*busy)
                     loop.quit();
             });
             poll.start(5);
@@ -95,25 +97,26 @@ public:
         }
         return MemoryLocalStore::item(name);
     }
-    std::function<bool()> busy;
-    int waitedReads = 0;
+    const std::atomic<bool>* busy = nullptr;
+    std::atomic<int> waitedReads = 0;
 };
 
-// The edition with the real store arrangement (credentials read once, before the container is
-// built) over a store that waits like the device's.
+// The edition with the real store arrangement (credentials read ahead on the store's thread while
+// the window is made) over a store that waits like the device's.
 class WaitingStoreConfiguration final : public EditionConfiguration {
 public:
     explicit WaitingStoreConfiguration(const QString& baseUrl)
         : EditionConfiguration(baseUrl) {}
     mutable WaitingStore* store = nullptr;
-    std::function<bool()> busy;
+    // Kept by the window's thread, read by the store's.
+    std::atomic<bool> busy = false;
 
 protected:
     [[nodiscard]] std::unique_ptr<EncryptedLocalStore> makeLocalStore() const override {
         auto made = std::make_unique<WaitingStore>();
         made->setItem(QStringLiteral("user"), kDemoUser.toUtf8());
         made->setItem(QStringLiteral("password"), kDemoPassword.toUtf8());
-        made->busy = busy;
+        made->busy = &busy;
         store = made.get();
         return made;
     }
@@ -310,11 +313,12 @@ void tst_FrontDoor::rememberedSignInThenAutomaticSignIn() {
 void tst_FrontDoor::signInAnswerDuringTheStoreRead() {
     auto configuration = std::make_unique<WaitingStoreConfiguration>(m_service.baseUrl());
     WaitingStoreConfiguration* config = configuration.get();
-    Lumeth* app = nullptr;
-    config->busy = [&app] { return app && app->pravikModel() && app->pravikModel()->loading(); };
     m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
-    app = m_shell->app.get();
     m_shell->start();
+    QObject guard;
+    PravikModel* model = m_shell->app->pravikModel();
+    QObject::connect(model, &PravikModel::loadingChanged, &guard,
+                     [config, model] { config->busy = model->loading(); });
     QVERIFY(config->store);
     m_shell->app->show();
     QTRY_VERIFY(m_shell->app->pravikModel()->user());

@@ -8,6 +8,8 @@
 
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/store/CachedLocalStore.h"
+#include "platform/store/KeychainLocalStore.h"
 #include "platform/ui/SelectableButton.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/SkinnableTextInput.h"
@@ -90,6 +92,11 @@ void tst_Secrets::initTestCase() {
     const QString accounts = m_accounts.filePath(QStringLiteral("accounts.json"));
     QVERIFY(SampleServiceProcess::writeAccounts(accounts, m_user, m_password));
     QVERIFY(m_service.start({QStringLiteral("--accounts"), accounts}));
+    // The first start finds nothing stored, also after an earlier run in the same keyring (the last
+    // start of a run leaves the sign-in remembered). Gone, the store has removed them.
+    CachedLocalStore device(std::make_unique<KeychainLocalStore>(), {});
+    device.removeItem(QStringLiteral("user"));
+    device.removeItem(QStringLiteral("password"));
 }
 
 void tst_Secrets::cleanupTestCase() {

@@ -14,9 +14,12 @@
 #include "platform/ui/StyledLabel.h"
 #include "view/components/Header.h"
 #include "view/components/MenuPopOver.h"
+#include "view/components/StartUpSplash.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 using namespace lumeth;
@@ -55,6 +58,7 @@ private slots:
 
 private:
     void save(const QString& name);
+    void save(Lumeth& app, const QString& name);
 
     std::unique_ptr<ShellFixture> m_shell;
     QString m_folder;
@@ -74,6 +78,22 @@ void tst_ShellScreens::initTestCase() {
     m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
     QVERIFY(QDir().mkpath(m_folder));
 
+    // The window as it comes up, before the store has answered: the splash alone.
+    {
+        QSemaphore held;
+        auto configuration =
+            std::make_unique<ShellConfiguration>(QString(), true, StoredItems{}, StorePath::Edition);
+        configuration->storeHeld = &held;
+        ShellFixture starting(std::move(configuration), size);
+        const auto answer = qScopeGuard([&held] { held.release(2); });
+        starting.start();
+        starting.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(starting.app.get()));
+        QTRY_VERIFY(starting.app->splash() && starting.app->splash()->isPainted());
+        QCOMPARE(starting.app->currentView(), nullptr);
+        save(*starting.app, QStringLiteral("splash"));
+    }
+
     m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(QString()), size);
     m_shell->app->vm()->setScreenFactory(QStringLiteral("question"), [] { return new ButtonsScreen(); });
     m_shell->start();
@@ -82,10 +102,14 @@ void tst_ShellScreens::initTestCase() {
 }
 
 void tst_ShellScreens::save(const QString& name) {
+    save(*m_shell->app, name);
+}
+
+void tst_ShellScreens::save(Lumeth& app, const QString& name) {
     QCoreApplication::processEvents();
-    m_shell->app->validateNow();
+    app.validateNow();
     const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    QVERIFY2(app.grab().save(path), qPrintable(path));
 }
 
 void tst_ShellScreens::shell() {

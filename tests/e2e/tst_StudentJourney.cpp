@@ -45,12 +45,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <atomic>
 #include <cmath>
 
 using namespace lumeth;
@@ -64,31 +67,66 @@ const QString kDemoPassword = QStringLiteral("lumeth-demo-2026");
 // The medium questions of the bank's mathematics and physics that have a picture.
 const QList<double> kPictureQuestions{109, 112, 133, 134};
 
+// What the phone's secret store holds: it outlives the application object. The app uses it from its
+// secret-store thread and the test looks into it from the window's, so each look is locked.
+class DeviceItems {
+public:
+    [[nodiscard]] std::optional<QByteArray> item(const QString& name) const {
+        const QMutexLocker lock(&m_mutex);
+        return m_items.item(name);
+    }
+    void setItem(const QString& name, const QByteArray& data) {
+        const QMutexLocker lock(&m_mutex);
+        m_items.setItem(name, data);
+    }
+    void removeItem(const QString& name) {
+        const QMutexLocker lock(&m_mutex);
+        m_items.removeItem(name);
+    }
+    // Set once a read or a change came on the window's thread.
+    std::atomic<bool> usedOnWindowThread = false;
+
+private:
+    mutable QMutex m_mutex;
+    mutable MemoryLocalStore m_items;
+};
+
 // The phone's secret store, as each start of the app opens it anew: a view on items that outlive
 // the application object. A read waits for its answer in a local event loop, as the device's store
-// does, and other events run meanwhile.
+// does, and other events of its thread run meanwhile.
 class DeviceStore final : public EncryptedLocalStore {
 public:
-    explicit DeviceStore(MemoryLocalStore& items)
+    explicit DeviceStore(DeviceItems& items)
         : m_items(items) {}
     [[nodiscard]] std::optional<QByteArray> item(const QString& name) override {
+        noteThread();
         QEventLoop loop;
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         return m_items.item(name);
     }
-    void setItem(const QString& name, const QByteArray& data) override { m_items.setItem(name, data); }
-    void removeItem(const QString& name) override { m_items.removeItem(name); }
+    void setItem(const QString& name, const QByteArray& data) override {
+        noteThread();
+        m_items.setItem(name, data);
+    }
+    void removeItem(const QString& name) override {
+        noteThread();
+        m_items.removeItem(name);
+    }
 
 private:
-    MemoryLocalStore& m_items;
+    void noteThread() {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            m_items.usedOnWindowThread = true;
+    }
+    DeviceItems& m_items;
 };
 
 // The edition as it ships (sign-in on, its own store arrangement), at the test's service address,
 // over the test's device store.
 class DeviceConfiguration final : public EditionConfiguration {
 public:
-    DeviceConfiguration(const QString& baseUrl, MemoryLocalStore& items)
+    DeviceConfiguration(const QString& baseUrl, DeviceItems& items)
         : EditionConfiguration(baseUrl)
         , m_items(items) {}
 
@@ -98,7 +136,7 @@ protected:
     }
 
 private:
-    MemoryLocalStore& m_items;
+    DeviceItems& m_items;
 };
 
 } // namespace
@@ -125,7 +163,7 @@ private:
     void save(const QString& name);
 
     SampleServiceProcess m_service;
-    MemoryLocalStore m_device;
+    DeviceItems m_device;
     std::unique_ptr<ShellFixture> m_shell;
     QSize m_size;
     QString m_folder;
@@ -272,8 +310,9 @@ void tst_StudentJourney::wholeJourney() {
     tap(login->loginButton());
     QTRY_COMPARE(m_shell->current(), QStringLiteral("config"));
     QVERIFY(model()->user());
-    QCOMPARE(m_device.item(QStringLiteral("user")), kDemoUser.toUtf8());
-    QCOMPARE(m_device.item(QStringLiteral("password")), kDemoPassword.toUtf8());
+    // Written on the store's thread, after the window moved on.
+    QTRY_COMPARE(m_device.item(QStringLiteral("user")), kDemoUser.toUtf8());
+    QTRY_COMPARE(m_device.item(QStringLiteral("password")), kDemoPassword.toUtf8());
     QTRY_VERIFY(!m_shell->app->questionLoadingBI()->isVisible());
     QVERIFY(!login->isVisible());
     noAlerts();
@@ -497,6 +536,8 @@ void tst_StudentJourney::wholeJourney() {
     QVERIFY(screen<ConfigView>()->isVisible());
     noAlerts();
     save(QStringLiteral("20-second-start"));
+    // Every read and change of the device's store came from the store's own thread.
+    QVERIFY(!m_device.usedOnWindowThread);
 }
 
 QTEST_MAIN(tst_StudentJourney)

@@ -15,7 +15,9 @@ namespace lumeth {
 
 // The store on the platform's secret store (Secret Service, Keychain, Keystore) through QtKeychain.
 // Reads are synchronous: they wait, in a local event loop that takes no user input, for the writes
-// before them and then for their own answer. Writes and removals are started one after another in
+// before them and then for their own answer. The app uses it only on the secret-store thread
+// (SecretStoreThread), where those waits hold nothing of the window's; every keychain job of a
+// process must come from one thread. Writes and removals are started one after another in
 // the order they were asked for. The plain-text fallback of QtKeychain is never used, so when no
 // secret store answers, every item reads as absent and nothing is written anywhere. Every wait is
 // bounded by `timeoutMs`.
