@@ -72,7 +72,7 @@ void tst_BitmapReading::readsAFileWithTheFewestPlugins() {
     const QStringList before = mappedImagePlugins();
     const QSize read = BitmapReading::size(path);
     const QPixmap pixmap = BitmapReading::pixmap(path);
-    QStringList loaded = mappedImagePlugins();
+    const QStringList loaded = mappedImagePlugins();
     if (pixmap.isNull() && size.isValid() && mayLoad.size() == 1 && !loaded.contains(mayLoad.first()))
         QSKIP("the plugin of this format is not installed here");
     QCOMPARE(pixmap.isNull(), !size.isValid());
@@ -83,9 +83,7 @@ void tst_BitmapReading::readsAFileWithTheFewestPlugins() {
         QCOMPARE(read, size);
     if (mayLoad == QStringList{"*"})
         return;
-    for (const QString& plugin : before)
-        loaded.removeAll(plugin);
-    for (const QString& plugin : std::as_const(loaded))
+    for (const QString& plugin : imagePluginsMappedSince(before))
         QVERIFY2(mayLoad.contains(plugin), qPrintable(plugin));
 }
 

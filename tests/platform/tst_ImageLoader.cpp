@@ -14,6 +14,7 @@
 
 using lumeth::HttpHeaderMap;
 using lumeth::ImageLoader;
+using lumeth::testing::imagePluginsMappedSince;
 using lumeth::testing::mappedImagePlugins;
 using lumeth::testing::SampleServiceProcess;
 using lumeth::testing::TestServer;
@@ -82,7 +83,7 @@ void tst_ImageLoader::decodeLoadsOnlyThePluginOfTheFormat() {
 #endif
     const QStringList before = mappedImagePlugins();
     const QImage image = ImageLoader::decode(bytes);
-    QStringList loaded = mappedImagePlugins();
+    const QStringList loaded = mappedImagePlugins();
     if (image.isNull() && size.isValid() && mayLoad.size() == 1 && !loaded.contains(mayLoad.first()))
         QSKIP("the plugin of this format is not installed here");
     QCOMPARE(image.isNull(), !size.isValid());
@@ -90,9 +91,7 @@ void tst_ImageLoader::decodeLoadsOnlyThePluginOfTheFormat() {
         QCOMPARE(image.size(), size);
     if (mayLoad == QStringList{"*"})
         return;
-    for (const QString& plugin : before)
-        loaded.removeAll(plugin);
-    for (const QString& plugin : std::as_const(loaded))
+    for (const QString& plugin : imagePluginsMappedSince(before))
         QVERIFY2(mayLoad.contains(plugin), qPrintable(plugin));
 }
 

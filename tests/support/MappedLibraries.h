@@ -32,4 +32,12 @@ inline QStringList mappedImagePlugins() {
     return mappedLibraries(QStringLiteral("/imageformats/"));
 }
 
+// The image format plugins mapped now that were not in before.
+inline QStringList imagePluginsMappedSince(const QStringList& before) {
+    QStringList loaded = mappedImagePlugins();
+    for (const QString& plugin : before)
+        loaded.removeAll(plugin);
+    return loaded;
+}
+
 } // namespace lumeth::testing
