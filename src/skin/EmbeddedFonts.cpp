@@ -45,12 +45,16 @@ QStringList EmbeddedFonts::registerAll() {
             // Registering reads tables all over the file, and the kernel maps the pages around
             // every read: most of the file ends up resident, though drawing later reads only the
             // glyphs it shows. They are unmodified pages of the program's image, so handing them
-            // back loses nothing; whatever drawing reads comes back from the file.
+            // back loses nothing; whatever drawing reads comes back from the file. Read at random,
+            // it comes back a page at a time: left to fault around each read, drawing a screen's
+            // few glyphs brought back up to 2 MB of the files, more or less from one run to the next.
             const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
             const auto start = (quintptr(data.constData()) + pageSize - 1) & ~(pageSize - 1);
             const auto end = (quintptr(data.constData()) + quintptr(data.size())) & ~(pageSize - 1);
-            if (end > start)
+            if (end > start) {
+                madvise(reinterpret_cast<void*>(start), end - start, MADV_RANDOM);
                 madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+            }
 #endif
         }
         QStringList list(families.begin(), families.end());

@@ -1,10 +1,13 @@
 #include "platform/ui/BitmapImage.h"
+#include "platform/ui/BitmapReading.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
 
 using lumeth::BitmapImage;
+using lumeth::BitmapReading;
 using lumeth::DensityBitmapSource;
 
 namespace {
@@ -29,6 +32,9 @@ private slots:
     void pixmapReplacesSource();
     void resampledDownscaleAveragesEveryPixel_data();
     void resampledDownscaleAveragesEveryPixel();
+    void resampledShowsTheCurrentSlot_data();
+    void resampledShowsTheCurrentSlot();
+    void resampledBitmapIsNotKeptDecoded();
 
 private:
     QString bitmap(int cls) const { return m_dir.filePath(QStringLiteral("%1.png").arg(cls)); }
@@ -130,6 +136,57 @@ void tst_BitmapImage::resampledDownscaleAveragesEveryPixel() {
         const int grey = qGray(grabbed.pixel(x, 1));
         QVERIFY2(qAbs(grey - 128) <= 24, qPrintable(QStringLiteral("pixel %1 is %2").arg(x).arg(grey)));
     }
+}
+
+void tst_BitmapImage::resampledShowsTheCurrentSlot_data() {
+    QTest::addColumn<int>("firstClass");
+    QTest::addColumn<int>("laterClass");
+    QTest::addColumn<QSize>("drawn");
+
+    QTest::newRow("drawn smaller") << 240 << 240 << QSize(10, 5);
+    QTest::newRow("drawn at the bitmap's size") << 240 << 240 << QSize(24, 12);
+    QTest::newRow("class changes after the first paint") << 240 << 160 << QSize(10, 5);
+    QTest::newRow("class changes to a larger bitmap") << 160 << 480 << QSize(10, 5);
+}
+
+// The copy at the drawn size is made again whenever the slot shown changes, not only the size.
+void tst_BitmapImage::resampledShowsTheCurrentSlot() {
+    QFETCH(int, firstClass);
+    QFETCH(int, laterClass);
+    QFETCH(QSize, drawn);
+
+    BitmapImage image;
+    image.setResampled(true);
+    image.setSource(DensityBitmapSource(bitmap(160), bitmap(240), bitmap(320), bitmap(480)));
+    image.resize(drawn);
+    g_deviceClass = firstClass;
+    QCOMPARE(image.grab().toImage().pixelColor(drawn.width() / 2, drawn.height() / 2),
+             QImage(bitmap(firstClass)).pixelColor(0, 0));
+    g_deviceClass = laterClass;
+    QCOMPARE(image.sizeHint(), QSize(laterClass / 10, laterClass / 20));
+    QCOMPARE(image.grab().toImage().pixelColor(drawn.width() / 2, drawn.height() / 2),
+             QImage(bitmap(laterClass)).pixelColor(0, 0));
+}
+
+// Only the copy at the drawn size stays: the bitmap it was made from is not left in the pixmap
+// cache, so two reads of it for one use each decode it anew.
+void tst_BitmapImage::resampledBitmapIsNotKeptDecoded() {
+    QPixmapCache::clear();
+    BitmapImage image;
+    image.setResampled(true);
+    image.setSource(bitmap(480));
+    image.resize(10, 5);
+    QVERIFY(!image.grab().isNull());
+    QCOMPARE(image.sizeHint(), QSize(48, 24));
+    QVERIFY(BitmapReading::pixmapOnce(bitmap(480)).cacheKey() !=
+            BitmapReading::pixmapOnce(bitmap(480)).cacheKey());
+
+    // An element that is not resampled keeps it, and a read for one use finds it there.
+    BitmapImage kept;
+    kept.setSource(bitmap(480));
+    kept.resize(10, 5);
+    QVERIFY(!kept.grab().isNull());
+    QCOMPARE(BitmapReading::pixmapOnce(bitmap(480)).cacheKey(), kept.currentPixmap().cacheKey());
 }
 
 QTEST_MAIN(tst_BitmapImage)

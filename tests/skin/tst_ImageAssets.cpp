@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QTest>
 
 using lumeth::EditionImages;
@@ -154,6 +156,8 @@ private slots:
     void onlyCatalogueImagesAreEmbedded();
     void otherConstantsLoad_data();
     void otherConstantsLoad();
+    void packedInTheProgram_data();
+    void packedInTheProgram();
     void sizesServeTheirMetrics_data();
     void sizesServeTheirMetrics();
 };
@@ -270,6 +274,32 @@ void tst_ImageAssets::otherConstantsLoad() {
     const QPixmap pixmap(image);
     QVERIFY2(!pixmap.isNull(), qPrintable(image));
     QCOMPARE(pixmap.size(), manifestSizes().value(image));
+}
+
+// The bitmaps are written without deflate and compressed by the resource system, which leaves a
+// few tiny ones as they are: together they must take a small part of their pixels' bytes, or the
+// program carries them nearly raw.
+void tst_ImageAssets::packedInTheProgram_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("skin images") << QStringLiteral(":/lumeth/images");
+    QTest::newRow("splash") << QStringLiteral(":/lumeth/splash");
+    QTest::newRow("edition images") << QStringLiteral(":/lumeth/edition");
+}
+
+void tst_ImageAssets::packedInTheProgram() {
+    QFETCH(QString, folder);
+    qint64 stored = 0;
+    qint64 pixels = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QSize size = QImageReader(path).size();
+        QVERIFY2(!size.isEmpty(), qPrintable(path));
+        stored += QResource(path).size();
+        pixels += qint64(size.width()) * size.height() * 4;
+    }
+    QVERIFY(pixels > 0);
+    QVERIFY2(stored * 8 < pixels, qPrintable(QStringLiteral("%1 of %2 bytes").arg(stored).arg(pixels)));
 }
 
 // Images whose size a metric or a skin fixes: action bar height, default sizes of the buttons and

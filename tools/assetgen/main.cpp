@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -42,6 +44,55 @@ void filterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
     if (message.startsWith(QLatin1String("QStandardPaths:")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The CRC of a PNG chunk (ISO 3309), bit by bit: the files are small and made once a build.
+quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose rows are neither filtered nor deflated: the resource system compresses the whole
+// file, and unpacking that and reading such a PNG costs the app's start a fraction of undoing the
+// filters and inflating a PNG's own stream. Straight (not premultiplied) alpha, as any PNG.
+bool writeStoredPng(const QImage& image, const QString& path) {
+    const QImage rgba = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGBA8888);
+    QByteArray rows;
+    rows.reserve(rgba.height() * (1 + rgba.width() * 4));
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0'); // filter type None
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    }
+    // qCompress puts the length in front of the zlib stream; level 0 writes stored blocks.
+    const QByteArray deflated = qCompress(rows, 0).mid(4);
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&png](const char* type, const QByteArray& data) {
+        uchar length[4];
+        qToBigEndian(quint32(data.size()), length);
+        png.append(reinterpret_cast<const char*>(length), 4);
+        const QByteArray typed = QByteArray(type, 4) + data;
+        png.append(typed);
+        uchar crc[4];
+        qToBigEndian(crc32(typed), crc);
+        png.append(reinterpret_cast<const char*>(crc), 4);
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(rgba.width()), header.data());
+    qToBigEndian(quint32(rgba.height()), header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 6; // colour type: RGB with alpha
+    chunk("IHDR", header);
+    chunk("IDAT", deflated);
+    chunk("IEND", {});
+
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
 }
 
 } // namespace
@@ -88,7 +139,7 @@ int main(int argc, char* argv[]) {
             renderer.render(&painter, cover ? coverRect(viewBox, out.size) : QRectF(QPointF(0, 0), out.size));
         }
         QDir().mkpath(QFileInfo(out.path).absolutePath());
-        if (!image.save(out.path, "PNG"))
+        if (!writeStoredPng(image, out.path))
             return fail(QStringLiteral("cannot write %1").arg(out.path));
     }
     return 0;

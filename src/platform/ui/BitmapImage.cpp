@@ -68,28 +68,48 @@ QPixmap BitmapImage::currentPixmap() const {
     if (!m_pixmap.isNull())
         return m_pixmap;
     const QString image = currentImage();
+    if (m_resampled)
+        return BitmapReading::pixmapOnce(image);
     // Read once and kept in the pixmap cache, so repeated look-ups stay cheap.
     return BitmapReading::pixmap(image);
 }
 
 QSize BitmapImage::sizeHint() const {
+    if (m_resampled && m_pixmap.isNull()) {
+        const QString image = currentImage();
+        if (image != m_sizeOfImage) {
+            m_sizeOfImage = image;
+            m_imageSize = image.isEmpty() ? QSize() : BitmapReading::size(image);
+        }
+        return m_imageSize.isValid() ? m_imageSize : QSize(0, 0);
+    }
     const QPixmap pixmap = currentPixmap();
     return pixmap.isNull() ? QSize(0, 0) : pixmap.size();
 }
 
 void BitmapImage::paintEvent(QPaintEvent*) {
+    if (m_resampled) {
+        const QString image = m_pixmap.isNull() ? currentImage() : QString();
+        const qint64 from = m_pixmap.cacheKey();
+        if (m_resampledPixmap.isNull() || m_resampledPixmap.size() != size() || m_resampledImage != image ||
+            m_resampledFrom != from) {
+            const QPixmap pixmap = currentPixmap();
+            if (pixmap.isNull())
+                return;
+            m_resampledPixmap = pixmap.size() == size()
+                                    ? pixmap
+                                    : pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_resampledImage = image;
+            m_resampledFrom = from;
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_resampledPixmap);
+        return;
+    }
     const QPixmap pixmap = currentPixmap();
     if (pixmap.isNull())
         return;
     QPainter painter(this);
-    if (m_resampled && pixmap.size() != size()) {
-        if (m_resampledFrom != pixmap.cacheKey() || m_resampledPixmap.size() != size()) {
-            m_resampledPixmap = pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_resampledFrom = pixmap.cacheKey();
-        }
-        painter.drawPixmap(0, 0, m_resampledPixmap);
-        return;
-    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pixmap);
 }
@@ -103,6 +123,7 @@ void BitmapImage::setResampled(bool resampled) {
 }
 
 void BitmapImage::changed() {
+    m_resampledPixmap = {};
     updateGeometry();
     update();
 }

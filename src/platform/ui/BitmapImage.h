@@ -41,6 +41,7 @@ public:
     // Resampled, the bitmap is scaled once to the element's size by averaging every pixel it covers
     // (drawing a large master smaller stays sharp, without the aliasing of sampling at paint) and
     // kept until the size or the bitmap changes. Off by default: it costs a copy at the drawn size.
+    // A handle's bitmap is then read for the copy and not kept: only the copy stays in memory.
     void setResampled(bool resampled);
     [[nodiscard]] bool isResampled() const { return m_resampled; }
 
@@ -57,7 +58,10 @@ private:
     int m_densityClass = 0;
     bool m_resampled = false;
     QPixmap m_resampledPixmap;
-    qint64 m_resampledFrom = 0;
+    qint64 m_resampledFrom = 0;    // the pixmap it was made from, or 0
+    QString m_resampledImage;      // the handle it was made from, or empty
+    mutable QString m_sizeOfImage; // the handle whose natural size m_imageSize is
+    mutable QSize m_imageSize;
 };
 
 } // namespace lumeth

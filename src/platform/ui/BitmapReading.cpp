@@ -42,26 +42,43 @@ QByteArray BitmapReading::formatForData(const QByteArray& bytes) {
     return {};
 }
 
-QPixmap BitmapReading::pixmap(const QString& path) {
-    if (path.isEmpty())
-        return {};
-    // The pixmap cache belongs to the GUI thread; files may change on disk, resources never do.
-    const bool cached = inGuiThread();
+namespace {
+
+// The pixmap cache belongs to the GUI thread; files may change on disk, resources never do.
+QString cacheKey(const QString& path) {
     QString key = QStringLiteral("lumeth:") + path;
     if (!path.startsWith(u':')) {
         const QFileInfo info(path);
         key += u'@' + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'/' +
                QString::number(info.size());
     }
+    return key;
+}
+
+QPixmap read(const QString& path, bool keep) {
+    if (path.isEmpty())
+        return {};
+    const bool cached = inGuiThread();
+    const QString key = cached ? cacheKey(path) : QString();
     QPixmap pixmap;
     if (cached && QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader(path);
-    restrictTo(reader, formatForFile(path));
+    restrictTo(reader, BitmapReading::formatForFile(path));
     pixmap = QPixmap::fromImage(reader.read());
-    if (cached && !pixmap.isNull())
+    if (keep && cached && !pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap BitmapReading::pixmap(const QString& path) {
+    return read(path, true);
+}
+
+QPixmap BitmapReading::pixmapOnce(const QString& path) {
+    return read(path, false);
 }
 
 QSize BitmapReading::size(const QString& path) {

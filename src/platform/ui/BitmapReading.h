@@ -23,6 +23,8 @@ public:
     // A bitmap file or resource (":/..."); read once per run for as long as the pixmap cache
     // keeps it, as QPixmap(path) does.
     [[nodiscard]] static QPixmap pixmap(const QString& path);
+    // The same bitmap for one use: taken from the pixmap cache when it is there, never put in it.
+    [[nodiscard]] static QPixmap pixmapOnce(const QString& path);
     [[nodiscard]] static QSize size(const QString& path);
 
     // The picture that bytes hold, or a null image when they hold none.
