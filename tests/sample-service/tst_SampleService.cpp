@@ -95,6 +95,7 @@ private slots:
     void idList_data();
     void idList();
     void idListOrderIsRandom();
+    void seededRunsServeTheSameLists();
     void subjectList();
     void bank();
     void picture_data();
@@ -275,6 +276,23 @@ void tst_SampleService::idListOrderIsRandom() {
     std::sort(first.begin(), first.end());
     std::sort(second.begin(), second.end());
     QCOMPARE(first, second);
+}
+
+void tst_SampleService::seededRunsServeTheSameLists() {
+    SampleServiceProcess one;
+    SampleServiceProcess other;
+    QVERIFY(one.start({"--accounts", m_accounts, "--seed", "7"}));
+    QVERIFY(other.start({"--accounts", m_accounts, "--seed", "7"}));
+    const auto list = [](const SampleServiceProcess& service) {
+        return ids(fetch(service.guestUrl() + query({{"nPreguntas", "50"}, {"dificultad", "2"}})));
+    };
+    const QList<int> first = list(one);
+    QCOMPARE(first.size(), 50);
+    QCOMPARE(list(other), first);
+    // The next list goes on drawing: the same in both, and not the first again.
+    const QList<int> second = list(one);
+    QCOMPARE(list(other), second);
+    QVERIFY(second != first);
 }
 
 void tst_SampleService::subjectList() {

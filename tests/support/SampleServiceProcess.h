@@ -28,7 +28,11 @@ public:
         stop();
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::SeparateChannels);
-        m_process->start(program(), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+        QStringList switches{QStringLiteral("--port"), QStringLiteral("0")};
+        // Runs that grab screens serve the same exams every time, so that their grabs compare.
+        if (const QByteArray seed = qgetenv("LUMETH_SAMPLE_SEED"); !seed.isEmpty())
+            switches << QStringLiteral("--seed") << QString::fromLatin1(seed);
+        m_process->start(program(), switches + arguments);
         if (!m_process->waitForStarted(5000))
             return false;
         static const QRegularExpression line(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"));

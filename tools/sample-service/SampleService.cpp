@@ -50,6 +50,8 @@ SampleService::SampleService(SampleBank bank, AccountBook accounts, Misbehaviour
     , m_bank(std::move(bank))
     , m_accounts(std::move(accounts))
     , m_misbehaviour(misbehaviour)
+    , m_draw(misbehaviour.seed != 0 ? QRandomGenerator(misbehaviour.seed)
+                                    : QRandomGenerator::securelySeeded())
     , m_goodLeft(misbehaviour.faultSkip)
     , m_faultsLeft(misbehaviour.faultTimes) {
     m_server.route("/campus/Account", QHttpServerRequest::Method::Post,
@@ -191,7 +193,7 @@ SampleService::Answer SampleService::idList(const QHttpServerRequest& request) {
     // A long exam from a small bank: the matching questions in the bank's order, again and again,
     // so that every such exam is the same one.
     if (!m_misbehaviour.fillLists)
-        std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+        std::shuffle(ids.begin(), ids.end(), m_draw);
     for (qsizetype i = 0, matching = ids.size();
          m_misbehaviour.fillLists && matching > 0 && ids.size() < *asked; ++i)
         ids.append(ids.at(i % matching));

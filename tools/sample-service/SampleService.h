@@ -8,6 +8,7 @@
 #include <QHttpServer>
 #include <QList>
 #include <QObject>
+#include <QRandomGenerator>
 #include <utility>
 
 class QHttpServerRequest;
@@ -25,6 +26,8 @@ struct Misbehaviour {
     enum class RefusalAnswer { Error, Token };
 
     int delayMs = 0;          // wait this long before every answer
+    // Question lists drawn from a generator seeded with this, so that runs repeat one another (0: not).
+    quint32 seed = 0;
     int forcedStatus = 0;     // answer every request with this status (0: off)
     Json json = Json::Intact; // spoil every JSON answer
     SignInAnswer signIn = SignInAnswer::Token;
@@ -106,6 +109,7 @@ private:
     SampleBank m_bank;
     AccountBook m_accounts;
     Misbehaviour m_misbehaviour;
+    mutable QRandomGenerator m_draw;
     mutable int m_goodLeft = 0;
     mutable int m_faultsLeft = -1;
 };

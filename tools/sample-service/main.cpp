@@ -66,6 +66,11 @@ int main(int argc, char* argv[]) {
              "Read a password from standard input, print its stored form for an accounts file, and exit.")},
         {QStringLiteral("delay"), QStringLiteral("Wait MS milliseconds before every answer."),
          QStringLiteral("MS")},
+        {QStringLiteral("seed"),
+         QStringLiteral(
+             "Draw the question lists from a generator seeded with N (1 or more), so that two runs "
+             "serve the same exams."),
+         QStringLiteral("N")},
         {QStringLiteral("force-status"),
          QStringLiteral("Answer every request with this HTTP status (400-599)."), QStringLiteral("CODE")},
         {QStringLiteral("json"), QStringLiteral("Spoil every JSON answer: malformed or truncated."),
@@ -130,6 +135,8 @@ int main(int argc, char* argv[]) {
     Misbehaviour misbehaviour;
     if (parser.isSet(QStringLiteral("delay")))
         misbehaviour.delayMs = parseNumber(parser, QStringLiteral("delay"), 0, 3600000);
+    if (parser.isSet(QStringLiteral("seed")))
+        misbehaviour.seed = static_cast<quint32>(parseNumber(parser, QStringLiteral("seed"), 1, 2147483647));
     if (parser.isSet(QStringLiteral("force-status")))
         misbehaviour.forcedStatus = parseNumber(parser, QStringLiteral("force-status"), 400, 599);
     if (parser.isSet(QStringLiteral("json"))) {
