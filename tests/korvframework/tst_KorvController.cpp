@@ -57,6 +57,7 @@ class tst_KorvController : public QObject {
 private slots:
     void init();
     void registersModifyViewAtConstruction();
+    void channelSubscriptionsAreStrongUnlessAskedOtherwise();
     void runsFreshObjectsInRegistrationOrder();
     void refusals_data();
     void refusals();
@@ -86,6 +87,27 @@ void tst_KorvController::registersModifyViewAtConstruction() {
         QVERIFY(channel.hasEventListener("modifyView"));
     }
     QVERIFY(!channel.hasEventListener("modifyView"));
+}
+
+void tst_KorvController::channelSubscriptionsAreStrongUnlessAskedOtherwise() {
+    auto& channel = KorvEventDispatcher::getInstance();
+    int heard = 0;
+    auto owner = std::make_unique<ListenerOwner>();
+    ListenerOwner* const address = owner.get();
+    channel.addEventListener(type, address, "probe", [&heard](Event&) { ++heard; });
+    owner.reset();
+    QVERIFY(channel.hasEventListener(type));
+    KorvEvent(type).dispatch();
+    QCOMPARE(heard, 1);
+    channel.removeEventListener(type, address, "probe");
+    QVERIFY(!channel.hasEventListener(type));
+
+    // Asked for, a subscription is weak.
+    owner = std::make_unique<ListenerOwner>();
+    channel.addEventListener(
+        type, owner.get(), "probe", [&heard](Event&) { ++heard; }, false, 0, true);
+    owner.reset();
+    QVERIFY(!channel.hasEventListener(type));
 }
 
 void tst_KorvController::runsFreshObjectsInRegistrationOrder() {
