@@ -1,6 +1,6 @@
 # lumeth_add_library(<target> <alias> GLOBS <pattern>... [LIBS <lib>...])
-# A subsystem library made of every source its patterns match. Until a subsystem has code it is an
-# interface library, so the dependency chain links from day one.
+# A subsystem's static library made of every source its patterns (under src/) match. Each source is
+# recorded, so that lumeth_check_sources_taken() can tell a file no library builds.
 function(lumeth_add_library target alias)
     cmake_parse_arguments(ARG "" "" "GLOBS;LIBS" ${ARGN})
     set(patterns)
@@ -8,29 +8,54 @@ function(lumeth_add_library target alias)
         list(APPEND patterns ${PROJECT_SOURCE_DIR}/src/${glob})
     endforeach()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(sources)
-        add_library(${target} STATIC ${sources})
-        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-        # Globbed sources: when a file is added, moc must look again, but the generated build only
-        # reruns it when a file it already knows changes. So forget moc's stamp whenever the list
-        # of sources differs from the one of the last configure.
-        set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-        string(JOIN "\n" listed ${sources})
-        set(previous "")
-        if(EXISTS ${list_file})
-            file(READ ${list_file} previous)
+    if(NOT sources)
+        message(FATAL_ERROR "lumeth_add_library(${target}): no source matches ${ARG_GLOBS}")
+    endif()
+    foreach(source IN LISTS sources)
+        get_property(owner GLOBAL PROPERTY lumeth_source_owner_${source})
+        if(owner)
+            message(FATAL_ERROR "${source} is taken by both ${owner} and ${target}")
         endif()
-        if(NOT previous STREQUAL listed)
-            file(WRITE ${list_file} "${listed}")
-            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-        endif()
-    else()
-        add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+        set_property(GLOBAL PROPERTY lumeth_source_owner_${source} ${target})
+    endforeach()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    # Globbed sources: when a file is added, moc must look again, but the generated build only
+    # reruns it when a file it already knows changes. So forget moc's stamp whenever the list
+    # of sources differs from the one of the last configure.
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    string(JOIN "\n" listed ${sources})
+    set(previous "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL listed)
+        file(WRITE ${list_file} "${listed}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
     add_library(lumeth::${alias} ALIAS ${target})
+endfunction()
+
+# lumeth_check_sources_taken([EXCEPT <file>...])
+# Stops the configure when a source or header under src/ belongs to no library (and is not one of
+# the files given, relative to src/, that a target takes by name): a new file that no pattern
+# matches would otherwise build into nothing.
+function(lumeth_check_sources_taken)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+    set(orphans)
+    foreach(source IN LISTS all)
+        get_property(owner GLOBAL PROPERTY lumeth_source_owner_${source})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${source})
+        if(NOT owner AND NOT relative IN_LIST ARG_EXCEPT)
+            list(APPEND orphans ${relative})
+        endif()
+    endforeach()
+    if(orphans)
+        list(JOIN orphans "\n  " listed)
+        message(FATAL_ERROR "These files under src/ belong to no library; give each to one in src/CMakeLists.txt:\n  ${listed}")
+    endif()
 endfunction()
 
 # lumeth_add_test(<name> [SOURCES <file>...] [LIBS <lib>...])
