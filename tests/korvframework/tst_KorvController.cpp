@@ -93,13 +93,14 @@ void tst_KorvController::channelSubscriptionsAreStrongUnlessAskedOtherwise() {
     auto& channel = KorvEventDispatcher::getInstance();
     int heard = 0;
     auto owner = std::make_unique<ListenerOwner>();
-    ListenerOwner* const address = owner.get();
-    channel.addEventListener(type, address, "probe", [&heard](Event&) { ++heard; });
+    channel.addEventListener(type, owner.get(), "probe", [&heard](Event&) { ++heard; });
+    // Only the gone owner's address names its subscription now.
+    const volatile quintptr address = reinterpret_cast<quintptr>(owner.get());
     owner.reset();
     QVERIFY(channel.hasEventListener(type));
     KorvEvent(type).dispatch();
     QCOMPARE(heard, 1);
-    channel.removeEventListener(type, address, "probe");
+    channel.removeEventListener(type, reinterpret_cast<ListenerOwner*>(quintptr(address)), "probe");
     QVERIFY(!channel.hasEventListener(type));
 
     // Asked for, a subscription is weak.
