@@ -35,7 +35,8 @@ public:
     // 24-bit RGB.
     [[nodiscard]] quint32 headerBgColor() const { return m_headerBgColor; }
 
-    // The dialogs' padding per class (device pixels): the band's ends and the gap beside the icon.
+    // The dialogs' padding per class (device pixels): the band's ends, an alert's text margins;
+    // the icon's gap to the title is three quarters of it.
     [[nodiscard]] static int padding();
 
 protected:
@@ -49,7 +50,8 @@ protected:
     // The body goes between the band and the bar, stretched as a box layout stretches.
     void setBody(QWidget* body, int stretch);
     // Places the parts in the dialog as it is now, also while Qt would wait for it to show, and
-    // runs the body's own layout, which a hidden body would only run when it shows.
+    // runs the body's own layout, which a hidden body would only run when it shows; a band filled
+    // before is filled again at a new size.
     void arrange();
     void updateDisplayList(int width, int height) override;
     void creationCompleteHandler() override;
