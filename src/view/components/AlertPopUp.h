@@ -1,56 +1,49 @@
 #pragma once
 
-#include "platform/ui/PopUpManager.h"
+#include "view/components/DialogFrame.h"
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
+class QVBoxLayout;
 
 namespace lumeth {
 
-class ActionBar;
-class AlertLayout;
-class BitmapImage;
-class CalloutCanvas;
 class StyledLabel;
 
-// What the two alerts are alike in: a modal pop-up laid out by AlertLayout, with a title, two
-// message lines and an action bar, whose header band takes the style sheet's header colour from
-// the completion of its creation on, at every size. The parts exist after child creation; before,
-// the accessors give null.
-class AlertPopUp : public PopUpContainer {
+// What the two alerts are alike in: the information icon, a title, two message lines below the
+// band, word-wrapped (an empty one takes no room), and the action bar. The alert is
+// getIncompleteAlertWidth() wide, never wider than the application, and as high as its content at
+// that width; it keeps its centre when its texts change while open. The parts exist after child
+// creation; before, the accessors give null.
+class AlertPopUp : public DialogFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AlertPopUp)
 
 public:
     ~AlertPopUp() override;
 
-    [[nodiscard]] CalloutCanvas* headerGroup() const;
-    [[nodiscard]] BitmapImage* icon() const;
-    [[nodiscard]] StyledLabel* titleLabel() const;
     [[nodiscard]] StyledLabel* messageLabel() const { return m_messageLabel; }
     [[nodiscard]] StyledLabel* message2Label() const { return m_message2Label; }
-    [[nodiscard]] ActionBar* actionBar() const;
-    [[nodiscard]] quint32 headerColor() const { return m_headerColor; }
+    [[nodiscard]] quint32 headerColor() const { return headerBgColor(); }
 
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     explicit AlertPopUp(QWidget* parent = nullptr);
 
-    // Makes the parts with these texts; called from the alert's child creation, after the base's.
+    // Makes the texts with these values; called from the alert's child creation, after the base's.
     void createAlert(const QString& title, const QString& message, const QString& message2);
-    [[nodiscard]] AlertLayout* alertLayout() const { return m_layout.get(); }
-
-    void updateDisplayList(int width, int height) override;
-    void creationCompleteHandler() override;
+    // Resizes the alert to its content.
+    void fit();
 
 private:
-    std::unique_ptr<AlertLayout> m_layout;
+    [[nodiscard]] QSize contentSize() const;
+
+    QVBoxLayout* m_texts = nullptr;
     StyledLabel* m_messageLabel = nullptr;
     StyledLabel* m_message2Label = nullptr;
-    quint32 m_headerColor = 0;
 };
 
 } // namespace lumeth

@@ -4,11 +4,12 @@
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"
 #include "utils/HTMLEntityNames.h"
 #include "utils/LayoutUtils.h"
+#include "view/components/ActionBar.h"
 #include "view/components/CommentTextField.h"
-#include "view/components/PopUpFrame.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,7 +34,9 @@ int bodySidePadding() {
 } // namespace
 
 CommentPopUpContainer::CommentPopUpContainer(QWidget* parent)
-    : PopUpContainer(parent) {
+    : DialogFrame(DensityBitmapSource(ImageAssets::ICON_COMMENT_160, ImageAssets::ICON_COMMENT_240,
+                                      ImageAssets::ICON_COMMENT_320, QString()),
+                  QStringLiteral("popUpContentGroup"), parent) {
     setObjectName(QStringLiteral("CommentPopUpContainer"));
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
                      &CommentPopUpContainer::addedToStageHandler);
@@ -51,28 +54,10 @@ void CommentPopUpContainer::setComment(const QString& comment) {
     invalidateProperties();
 }
 
-CalloutCanvas* CommentPopUpContainer::headerGroup() const {
-    return m_frame ? m_frame->headerGroup() : nullptr;
-}
-
-BitmapImage* CommentPopUpContainer::icon() const {
-    return m_frame ? m_frame->icon() : nullptr;
-}
-
-StyledLabel* CommentPopUpContainer::titleLabel() const {
-    return m_frame ? m_frame->titleLabel() : nullptr;
-}
-
-ActionBar* CommentPopUpContainer::actionBar() const {
-    return m_frame ? m_frame->actionBar() : nullptr;
-}
-
-SkinnableButton* CommentPopUpContainer::closeButton() const {
-    return m_frame ? m_frame->closeButton() : nullptr;
-}
-
 void CommentPopUpContainer::createChildren() {
-    PopUpContainer::createChildren();
+    DialogFrame::createChildren();
+    titleLabel()->setText(
+        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.title")));
 
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
@@ -101,18 +86,17 @@ void CommentPopUpContainer::createChildren() {
     _commentTextField->addEventListener(QString::fromLatin1(Event::RENDER), this,
                                         &CommentPopUpContainer::textFieldRenderHandler);
 
-    m_frame = std::make_unique<PopUpFrame>(
-        this,
-        DensityBitmapSource(ImageAssets::ICON_COMMENT_160, ImageAssets::ICON_COMMENT_240,
-                            ImageAssets::ICON_COMMENT_320, QString()),
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.title")),
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.close")), body);
-    connect(m_frame->closeButton(), &SkinnableButton::clicked, this, [this] { back(); });
-    _headerBgColor = PopUpFrame::readHeaderColor();
+    setBody(body, 1);
+
+    m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
+    m_closeButton->setLabel(
+        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.close")));
+    connect(m_closeButton, &SkinnableButton::clicked, this, [this] { back(); });
+    actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
 }
 
 void CommentPopUpContainer::commitProperties() {
-    PopUpContainer::commitProperties();
+    DialogFrame::commitProperties();
     if (!_commentChanged || !_commentTextField)
         return;
     _commentChanged = false;
@@ -129,10 +113,9 @@ void CommentPopUpContainer::commitProperties() {
 }
 
 void CommentPopUpContainer::updateDisplayList(int width, int height) {
-    PopUpContainer::updateDisplayList(width, height);
-    if (!m_frame)
+    DialogFrame::updateDisplayList(width, height);
+    if (!_commentTextField)
         return;
-    m_frame->arrange();
     // The viewport's size as the scroller will give it, also before Qt has laid the scroller out.
     const int containerWidth = m_scroller->maximumViewportSize().width();
     _commentTextField->resize(std::max(0, containerWidth - 2 * kTextInset), _commentTextField->height());
@@ -147,15 +130,6 @@ void CommentPopUpContainer::textFieldRenderHandler(Event& event) {
     Q_UNUSED(event)
     if (_commentTextField->numLines() != _numLines)
         invalidateDisplayList();
-}
-
-void CommentPopUpContainer::creationCompleteHandler() {
-    PopUpContainer::creationCompleteHandler();
-    fillHeader();
-}
-
-void CommentPopUpContainer::fillHeader() {
-    m_frame->fillHeader(_headerBgColor);
 }
 
 void CommentPopUpContainer::addedToStageHandler(Event& event) {
@@ -189,7 +163,7 @@ void CommentPopUpContainer::back() {
 
 void CommentPopUpContainer::close(bool commit, const QVariant& data) {
     scrollToTop();
-    PopUpContainer::close(commit, data);
+    DialogFrame::close(commit, data);
 }
 
 void CommentPopUpContainer::scrollToTop() {

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "platform/ui/PopUpManager.h"
+#include "view/components/DialogFrame.h"
 
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
 class QScrollArea;
 
 namespace lumeth {
 
-class ActionBar;
-class BitmapImage;
-class CalloutCanvas;
 class CommentTextField;
 class Event;
 class KeyboardEvent;
-class PopUpFrame;
 class SkinnableButton;
 class Stage;
-class StyledLabel;
 
 // The modal pop-up of a question's explanatory comment: a header band, the comment as formatted
 // text in a scrolling area, and a bar with one close button. The comment comes with named HTML
 // character references, which are decoded before the HTML field shows it; the field's height
 // follows the lines that the wrapped text takes. The back key and the close button close it, and
 // the next opening starts at the top. A question without a comment shows a line that says so.
-class CommentPopUpContainer : public PopUpContainer {
+class CommentPopUpContainer : public DialogFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommentPopUpContainer)
 
@@ -51,40 +44,32 @@ public:
     // Stops listening for the back key, then closes without commit or data.
     void back();
 
-    [[nodiscard]] CalloutCanvas* headerGroup() const;
-    [[nodiscard]] BitmapImage* icon() const;
-    [[nodiscard]] StyledLabel* titleLabel() const;
     [[nodiscard]] QScrollArea* scroller() const { return m_scroller; }
     [[nodiscard]] QWidget* commentContainer() const { return m_commentContainer; }
     [[nodiscard]] CommentTextField* commentTextField() const { return _commentTextField; }
-    [[nodiscard]] ActionBar* actionBar() const;
-    [[nodiscard]] SkinnableButton* closeButton() const;
+    [[nodiscard]] SkinnableButton* closeButton() const { return m_closeButton; }
     [[nodiscard]] int numLines() const { return _numLines; }
-    [[nodiscard]] quint32 headerBgColor() const { return _headerBgColor; }
 
 protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList(int width, int height) override;
-    void creationCompleteHandler() override;
 
 private:
     void addedToStageHandler(Event& event);
     void onKey(KeyboardEvent& event);
     void textFieldRenderHandler(Event& event);
     void scrollToTop();
-    void fillHeader();
 
-    std::unique_ptr<PopUpFrame> m_frame;
     QScrollArea* m_scroller = nullptr;
     QWidget* m_commentContainer = nullptr;
+    SkinnableButton* m_closeButton = nullptr;
     QPointer<Stage> m_keyStage;
 
     QString _comment;
     bool _commentChanged = false;
     CommentTextField* _commentTextField = nullptr;
     int _numLines = 0;
-    quint32 _headerBgColor = 0;
 };
 
 } // namespace lumeth

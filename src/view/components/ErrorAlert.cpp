@@ -5,7 +5,6 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "view/components/ActionBar.h"
-#include "view/components/AlertLayout.h"
 
 namespace lumeth {
 
@@ -49,13 +48,12 @@ void ErrorAlert::createChildren() {
     m_closeButton->setLabel(ResourceBundle::text("pravik", "erroralert.close"));
     connect(m_closeButton, &SkinnableButton::clicked, this, [this] { close(); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
-    alertLayout()->fit();
+    fit();
 }
 
 void ErrorAlert::commitProperties() {
     AlertPopUp::commitProperties();
-    AlertLayout* layout = alertLayout();
-    if (!layout) {
+    if (!messageLabel()) {
         // A pass that ran while the children were being made: apply the values at the next one.
         if (m_severityChanged || m_messageChanged)
             invalidateProperties();
@@ -70,7 +68,7 @@ void ErrorAlert::commitProperties() {
         messageLabel()->setText(m_pendingMessage);
         message2Label()->setText(QString());
     }
-    layout->fit();
+    fit();
 }
 
 } // namespace lumeth

@@ -32,7 +32,6 @@ protected:
     void commitProperties() override;
 
 private:
-
     SkinnableButton* m_closeButton = nullptr;
     QString m_pendingSeverity;
     QString m_pendingMessage;

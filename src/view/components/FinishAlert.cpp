@@ -6,7 +6,6 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
 #include "view/components/ActionBar.h"
-#include "view/components/AlertLayout.h"
 
 namespace lumeth {
 
@@ -30,7 +29,7 @@ void FinishAlert::createChildren() {
                 ResourceBundle::text("pravik", "finishalert.note"));
     follow(messageLabel(), this, &FinishAlert::messageChanged, [this] {
         messageLabel()->setText(m_message);
-        alertLayout()->fit();
+        fit();
     });
 
     m_yesButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
@@ -40,7 +39,7 @@ void FinishAlert::createChildren() {
     m_noButton->setLabel(ResourceBundle::text("pravik", "finishalert.no"));
     connect(m_noButton, &SkinnableButton::clicked, this, [this] { back(NO); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_yesButton, m_noButton});
-    alertLayout()->fit();
+    fit();
 }
 
 void FinishAlert::addedToStageHandler(Event& event) {

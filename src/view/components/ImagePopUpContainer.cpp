@@ -2,13 +2,13 @@
 
 #include "platform/events/Event.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/CalloutCanvas.h"
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/StyledLabel.h"
 #include "platform/ui/ZoomGesture.h"
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"
-#include "view/components/PopUpFrame.h"
+#include "view/components/ActionBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,7 +95,9 @@ void ViewerImage::paintEvent(QPaintEvent* event) {
 // --- ImagePopUpContainer
 
 ImagePopUpContainer::ImagePopUpContainer(QWidget* parent)
-    : PopUpContainer(parent) {
+    : DialogFrame(DensityBitmapSource(ImageAssets::ICON_IMAGE_160, ImageAssets::ICON_IMAGE_240,
+                                      ImageAssets::ICON_IMAGE_320, QString()),
+                  QStringLiteral("popUpContentGroup"), parent) {
     setObjectName(QStringLiteral("ImagePopUpContainer"));
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
                      &ImagePopUpContainer::addedToStageHandler);
@@ -106,26 +108,6 @@ ImagePopUpContainer::~ImagePopUpContainer() = default;
 
 QSize ImagePopUpContainer::sizeHint() const {
     return {kDefaultWidth, kDefaultHeight};
-}
-
-CalloutCanvas* ImagePopUpContainer::headerGroup() const {
-    return m_frame ? m_frame->headerGroup() : nullptr;
-}
-
-BitmapImage* ImagePopUpContainer::icon() const {
-    return m_frame ? m_frame->icon() : nullptr;
-}
-
-StyledLabel* ImagePopUpContainer::titleLabel() const {
-    return m_frame ? m_frame->titleLabel() : nullptr;
-}
-
-ActionBar* ImagePopUpContainer::actionBar() const {
-    return m_frame ? m_frame->actionBar() : nullptr;
-}
-
-SkinnableButton* ImagePopUpContainer::closeButton() const {
-    return m_frame ? m_frame->closeButton() : nullptr;
 }
 
 void ImagePopUpContainer::setBitmap(const QImage& bitmap) {
@@ -140,7 +122,8 @@ void ImagePopUpContainer::setBitmap(const QImage& bitmap) {
 }
 
 void ImagePopUpContainer::createChildren() {
-    PopUpContainer::createChildren();
+    DialogFrame::createChildren();
+    titleLabel()->setText(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.title")));
     m_imageGroup = new QWidget(this);
     m_imageGroup->setObjectName(QStringLiteral("imageGroup"));
     // The picture is cut at the group's edges.
@@ -152,20 +135,17 @@ void ImagePopUpContainer::createChildren() {
     connect(m_zoomGesture, &ZoomGesture::zoomed, this,
             [this](double scaleX, double scaleY, QPointF point) { zoom(scaleX, scaleY, point); });
 
-    m_frame = std::make_unique<PopUpFrame>(
-        this,
-        DensityBitmapSource(ImageAssets::ICON_IMAGE_160, ImageAssets::ICON_IMAGE_240,
-                            ImageAssets::ICON_IMAGE_320, QString()),
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.title")),
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.close")), m_imageGroup);
-    connect(m_frame->closeButton(), &SkinnableButton::clicked, this, [this] { close(); });
-    _headerBgColor = PopUpFrame::readHeaderColor();
+    setBody(m_imageGroup, 1);
+
+    m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
+    m_closeButton->setLabel(
+        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.close")));
+    connect(m_closeButton, &SkinnableButton::clicked, this, [this] { close(); });
+    actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
 }
 
 void ImagePopUpContainer::updateDisplayList(int width, int height) {
-    PopUpContainer::updateDisplayList(width, height);
-    if (m_frame)
-        m_frame->arrange();
+    DialogFrame::updateDisplayList(width, height);
     if (_bitmapChanged)
         fit(width, height);
 }
@@ -193,15 +173,6 @@ void ImagePopUpContainer::setMinScale(double scale) {
         return;
     _minScale = scale;
     emit minScaleChanged();
-}
-
-void ImagePopUpContainer::creationCompleteHandler() {
-    PopUpContainer::creationCompleteHandler();
-    fillHeader();
-}
-
-void ImagePopUpContainer::fillHeader() {
-    m_frame->fillHeader(_headerBgColor);
 }
 
 void ImagePopUpContainer::addedToStageHandler(Event& event) {

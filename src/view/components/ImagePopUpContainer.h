@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/ui/PopUpManager.h"
+#include "view/components/DialogFrame.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QMouseEvent;
@@ -15,13 +14,8 @@ class QTouchEvent;
 
 namespace lumeth {
 
-class ActionBar;
-class BitmapImage;
-class CalloutCanvas;
 class Event;
-class PopUpFrame;
 class SkinnableButton;
-class StyledLabel;
 class ZoomGesture;
 
 // The picture inside the viewer's image group: placed by the offsets of its centre from the
@@ -71,7 +65,7 @@ private:
 // enlarged; the student zooms it with two fingers (Ctrl + wheel on the desktop) between that fit
 // and three times its own size, and drags it within limits. Each opening centres it. The back key
 // does not close it.
-class ImagePopUpContainer : public PopUpContainer {
+class ImagePopUpContainer : public DialogFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImagePopUpContainer)
 
@@ -91,14 +85,9 @@ public:
     // The fit scale of the picture: the smallest scale that zooming allows.
     [[nodiscard]] double minScale() const { return _minScale; }
 
-    [[nodiscard]] CalloutCanvas* headerGroup() const;
-    [[nodiscard]] BitmapImage* icon() const;
-    [[nodiscard]] StyledLabel* titleLabel() const;
     [[nodiscard]] QWidget* imageGroup() const { return m_imageGroup; }
     [[nodiscard]] ViewerImage* image() const { return m_image; }
-    [[nodiscard]] ActionBar* actionBar() const;
-    [[nodiscard]] SkinnableButton* closeButton() const;
-    [[nodiscard]] quint32 headerBgColor() const { return _headerBgColor; }
+    [[nodiscard]] SkinnableButton* closeButton() const { return m_closeButton; }
     [[nodiscard]] bool isDragging() const { return _orgDragPoint.has_value(); }
 
     // One step of the two-finger zoom: the spread's factors since the previous step, horizontally
@@ -117,7 +106,6 @@ signals:
 protected:
     void createChildren() override;
     void updateDisplayList(int width, int height) override;
-    void creationCompleteHandler() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -131,18 +119,16 @@ private:
     void dragEnd();
     bool imageMouseEvent(QMouseEvent* event);
     bool imageTouchEvent(QTouchEvent* event);
-    void fillHeader();
 
-    std::unique_ptr<PopUpFrame> m_frame;
     QWidget* m_imageGroup = nullptr;
     ViewerImage* m_image = nullptr;
     ZoomGesture* m_zoomGesture = nullptr;
+    SkinnableButton* m_closeButton = nullptr;
 
     QImage _bitmap;
     bool _bitmapChanged = false;
     double _minScale = 1;
     std::optional<QPointF> _orgDragPoint;
-    quint32 _headerBgColor = 0;
 };
 
 } // namespace lumeth

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "dto/Subject.h"
-#include "platform/ui/PopUpManager.h"
+#include "view/components/DialogFrame.h"
 
 #include <QList>
-#include <QSize>
 
 #include <optional>
 
 namespace lumeth {
 
-class ActionBar;
-class BitmapImage;
-class CalloutCanvas;
 class ItemList;
 class SkinnableButton;
-class StyledLabel;
 
 // The subject selection: a modal pop-up with a header band, every subject of `subjects` in a list
 // where several rows may be chosen (a tap adds a row, a tap on a chosen row takes it out), and an
@@ -23,7 +18,7 @@ class StyledLabel;
 // (commit true) with the chosen subjects, in the list's order, as a QList<SubjectPtr>, an empty
 // list when none is chosen. `selectedSubjects` is shown at the next property pass; reading it
 // gives the last value set, not the list's live choice.
-class QuestionBreakdownPopUpContainer final : public PopUpContainer {
+class QuestionBreakdownPopUpContainer final : public DialogFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionBreakdownPopUpContainer)
 
@@ -36,17 +31,14 @@ public:
     [[nodiscard]] const SubjectListPtr& subjects() const { return m_subjects; }
     void setSubjects(const SubjectListPtr& subjects);
 
-    [[nodiscard]] const std::optional<QList<SubjectPtr>>& selectedSubjects() const { return m_selectedSubjects; }
+    [[nodiscard]] const std::optional<QList<SubjectPtr>>& selectedSubjects() const {
+        return m_selectedSubjects;
+    }
     void setSelectedSubjects(const std::optional<QList<SubjectPtr>>& selectedSubjects);
 
-    [[nodiscard]] CalloutCanvas* headerGroup() const { return m_headerGroup; }
-    [[nodiscard]] BitmapImage* icon() const { return m_icon; }
-    [[nodiscard]] StyledLabel* titleLabel() const { return m_titleLabel; }
     [[nodiscard]] ItemList* subjectList() const { return m_subjectList; }
-    [[nodiscard]] ActionBar* actionBar() const { return m_actionBar; }
     [[nodiscard]] SkinnableButton* cancelButton() const { return m_cancelButton; }
     [[nodiscard]] SkinnableButton* acceptButton() const { return m_acceptButton; }
-    [[nodiscard]] quint32 headerBgColor() const { return _headerBgColor; }
 
 signals:
     void subjectsChanged();
@@ -54,24 +46,15 @@ signals:
 protected:
     void createChildren() override;
     void commitProperties() override;
-    void updateDisplayList(int width, int height) override;
-    void creationCompleteHandler() override;
 
 private:
-    void fillHeader();
     void acceptHandler();
 
     SubjectListPtr m_subjects;
     std::optional<QList<SubjectPtr>> m_selectedSubjects;
     bool selectedSubjectsChanged = false;
-    quint32 _headerBgColor = 0;
-    QSize m_filledHeaderSize;
 
-    CalloutCanvas* m_headerGroup = nullptr;
-    BitmapImage* m_icon = nullptr;
-    StyledLabel* m_titleLabel = nullptr;
     ItemList* m_subjectList = nullptr;
-    ActionBar* m_actionBar = nullptr;
     SkinnableButton* m_cancelButton = nullptr;
     SkinnableButton* m_acceptButton = nullptr;
 };
