@@ -44,60 +44,20 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "view/components/ImagePopUpContainer.h"
-#include "view/PravikView.h"
 #include "view/QuestionView.h"
 #include "view/ResultDetailView.h"
 #include "view/ViewManager.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace lumeth;
 using namespace lumeth::bench;
 
 namespace {
-
-const QStringList kScreenNames = {QStringLiteral("login"),        QStringLiteral("config"),
-                                  QStringLiteral("question"),     QStringLiteral("resultSummary"),
-                                  QStringLiteral("resultDetail"), QStringLiteral("questionRevision")};
-
-// Stands in for a screen the app does not have yet: the flags of the screen it stands for, a
-// label, and two action-bar buttons.
-class StandInScreen final : public PravikView {
-public:
-    explicit StandInScreen(const QString& name) {
-        setObjectName(name);
-        setTitle(name);
-        if (name == QLatin1String("login")) {
-            setIsLogin(true);
-            setHideHeader(true);
-            setHideActionBar(true);
-        } else if (name == QLatin1String("config")) {
-            setIsHome(true);
-        } else if (name == QLatin1String("question")) {
-            setShowTime(true);
-        }
-        auto* label = new QLabel(name, this);
-        label->setAlignment(Qt::AlignCenter);
-        (new QVBoxLayout(this))->addWidget(label);
-        if (!isLogin()) {
-            m_buttons << new QPushButton(QStringLiteral("%1 one").arg(name), this)
-                      << new QPushButton(QStringLiteral("%1 two").arg(name), this);
-            for (QWidget* button : std::as_const(m_buttons))
-                button->hide();
-        }
-    }
-
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return m_buttons; }
-
-private:
-    QList<QWidget*> m_buttons;
-};
 
 // Bytes of the decoded bitmaps that visible widgets of window show.
 qint64 bitmapsOnScreen(QWidget* window) {
@@ -368,19 +328,6 @@ int main(int argc, char* argv[]) {
     lumeth->setWindowTitle(QStringLiteral("Lumeth"));
     lumeth->resize(device.size.value_or(QSize(480, 800)));
     DeviceInfo::setApplicationWidget(lumeth);
-
-    // Stand-ins go into the slots the app has no class for; the host exists only once the
-    // application object has made its children, which happens at its first polish otherwise.
-    QStringList standIns;
-    for (const QString& name : kScreenNames) {
-        if (!ViewManager::hasScreenClass(name))
-            standIns << name;
-    }
-    if (!standIns.isEmpty()) {
-        lumeth->initialize();
-        for (const QString& name : std::as_const(standIns))
-            lumeth->vm()->setScreenFactory(name, [name] { return new StandInScreen(name); });
-    }
 
     const auto screen = [lumeth](const QString& name) -> QWidget* {
         return lumeth->vm() ? lumeth->vm()->screen(name) : nullptr;

@@ -12,7 +12,6 @@
 #include "BenchSupport.h"
 
 #include "view/PravikView.h"
-#include "view/ViewManager.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -273,26 +272,13 @@ QJsonObject reference(const QString& path, const QString& unit, const QList<doub
     return object;
 }
 
-QJsonObject notYet(const QString& path, const QString& goal, const QStringList& slotNames) {
-    // What the student calls each slot.
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("login"), QStringLiteral("login screen")},
-        {QStringLiteral("config"), QStringLiteral("set-up screen")},
-        {QStringLiteral("question"), QStringLiteral("question screen")},
-        {QStringLiteral("resultSummary"), QStringLiteral("result summary")},
-        {QStringLiteral("resultDetail"), QStringLiteral("result list")},
-        {QStringLiteral("questionRevision"), QStringLiteral("revision screen")}};
-    QStringList missing;
-    for (const QString& slot : slotNames) {
-        if (!ViewManager::hasScreenClass(slot))
-            missing << names.value(slot);
-    }
+// A row whose runs gave no figures: the path failed, which the table shows as unmet.
+QJsonObject notMeasured(const QString& path, const QString& goal) {
     QJsonObject object;
     object[QStringLiteral("path")] = path;
     object[QStringLiteral("goal")] = goal;
-    object[QStringLiteral("status")] =
-        missing.isEmpty() ? QStringLiteral("not yet measurable: benchmark still to be written")
-                          : QStringLiteral("not yet measurable: needs %1").arg(missing.join(u", "));
+    object[QStringLiteral("status")] = QStringLiteral("not measured: its runs gave no figures");
+    object[QStringLiteral("met")] = false;
     return object;
 }
 
@@ -343,18 +329,15 @@ int measure(const QStringList& arguments) {
     QList<double> listShow, listWorstFrame, listFrames, serviceWorst, serviceFloorWorst, serviceAll,
         serviceFloorAll;
     QMap<QString, QList<double>> stages, floorStages;
-    const bool signInScreens = ViewManager::hasScreenClass(QStringLiteral("login")) &&
-                               ViewManager::hasScreenClass(QStringLiteral("config"));
     QList<double> storedStart, storedFloorStart, signIns, contents, fetching, fetched, fetchingRuns,
         fetchedRuns;
-    const bool examScreens = signInScreens && ViewManager::hasScreenClass(QStringLiteral("question"));
     int failedAnswers = 0;
     bool flingReachedEnd = true;
     // The long exam: its own server, its resident set on the last question, the result list and
     // the viewer's steps.
     LongExamServer longExamServer;
-    const QString longExamUrl = examScreens ? longExamServer.start() : QString();
-    if (examScreens && longExamUrl.isEmpty())
+    const QString longExamUrl = longExamServer.start();
+    if (longExamUrl.isEmpty())
         err() << "bench: the long exam's server did not start" << Qt::endl;
     QList<double> examRss, examFloorRss, examPrivate, examFloorPrivate, examBitmaps, resultNav, resultFrames,
         resultWorstFrame, zoomSteps, zoomStepRuns;
@@ -425,15 +408,14 @@ int measure(const QStringList& arguments) {
                 << (floor.first(QStringLiteral("painted")) - floor.first(QStringLiteral("main"))) * 1e-6;
         }
         floorRepaint << floor.all(QStringLiteral("repaint"));
-        if (signInScreens) {
+        {
             // With a sign-in stored, the app signs in against the stand-in and shows the set-up
             // screen; the sign-in is written before and removed after, outside the time taken.
             runProgram(appProgram, {QStringLiteral("--store-sign-in"), kDemoUser, kDemoPassword});
             const Output stored =
                 runProgram(appProgram, {QStringLiteral("--service"), service, QStringLiteral("--screen"),
                                         QStringLiteral("config"), QStringLiteral("--size"), size,
-                                        QStringLiteral("--exam"),
-                                        examScreens ? QStringLiteral("20") : QStringLiteral("0")});
+                                        QStringLiteral("--exam"), QStringLiteral("20")});
             // After its start is taken, the same process steps through an exam's first questions.
             fetching << stored.all(QStringLiteral("fetching"));
             fetched << stored.all(QStringLiteral("fetched"));
@@ -530,9 +512,7 @@ int measure(const QStringList& arguments) {
                                {QStringLiteral("toMain"), appMain},
                                {QStringLiteral("floorToMain"), floorMain}}));
     }
-    const QString screenName = ViewManager::hasScreenClass(target)
-                                   ? QStringLiteral("login screen")
-                                   : QStringLiteral("first screen (stand-in login)");
+    const QString screenName = QStringLiteral("login screen");
     {
         const double value = median(appStart);
         const double floorValue = median(floorStart);
@@ -550,13 +530,11 @@ int measure(const QStringList& arguments) {
     }
     {
         const QString pair = QStringLiteral("%1 <-> %2").arg(between[0], between[1]);
-        const bool real = ViewManager::hasScreenClass(between[0]) && ViewManager::hasScreenClass(between[1]);
         const double value = median(switches);
-        rows.append(row(QStringLiteral("switch to a visited screen, request to painted (%1%2, 100 switches)")
-                            .arg(pair, real ? QString() : QStringLiteral(", stand-ins")),
-                        QStringLiteral("ms"), switchMedians, value, median(floorRepaint),
-                        QStringLiteral("median <= 2 ms"), value <= 2.0,
-                        {{QStringLiteral("worst"), maximum(switches)}}));
+        rows.append(row(
+            QStringLiteral("switch to a visited screen, request to painted (%1, 100 switches)").arg(pair),
+            QStringLiteral("ms"), switchMedians, value, median(floorRepaint),
+            QStringLiteral("median <= 2 ms"), value <= 2.0, {{QStringLiteral("worst"), maximum(switches)}}));
     }
     {
         const double value = median(listShow);
@@ -595,7 +573,7 @@ int measure(const QStringList& arguments) {
                               QStringLiteral("for reference"),
                               {{QStringLiteral("floorPerRun"), toJson(floorPrivate)}}));
     }
-    if (examScreens && !fetched.isEmpty() && !fetching.isEmpty()) {
+    if (!fetched.isEmpty() && !fetching.isEmpty()) {
         const double value = median(fetched);
         const double worst = maximum(fetched);
         rows.append(row(QStringLiteral("next question already fetched, tap to painted (20 taps a run)"),
@@ -613,10 +591,10 @@ int measure(const QStringList& arguments) {
                 waiting <= roundTrip + 5.0 && !fetching.contains(-1e-6),
                 {{QStringLiteral("worst"), maximum(fetching)}, {QStringLiteral("roundTrip"), roundTrip}}));
     } else {
-        rows.append(notYet(QStringLiteral("next question already fetched, tap to painted"),
-                           QStringLiteral("median < 5 ms, none > 16 ms"), {QStringLiteral("question")}));
-        rows.append(notYet(QStringLiteral("next question not yet fetched, tap to painted"),
-                           QStringLiteral("<= loopback round trip + 5 ms"), {QStringLiteral("question")}));
+        rows.append(notMeasured(QStringLiteral("next question already fetched, tap to painted"),
+                                QStringLiteral("median < 5 ms, none > 16 ms")));
+        rows.append(notMeasured(QStringLiteral("next question not yet fetched, tap to painted"),
+                                QStringLiteral("<= loopback round trip + 5 ms")));
     }
     if (!resultNav.isEmpty()) {
         const double value = median(resultNav);
@@ -634,9 +612,9 @@ int measure(const QStringList& arguments) {
                          {QStringLiteral("frames"), resultFrames.size()},
                          {QStringLiteral("reachedEnd"), resultReachedEnd}}));
     } else {
-        rows.append(notYet(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
-                           QStringLiteral("navigation <= 30 ms; no frame > 16 ms"),
-                           {QStringLiteral("resultDetail")}));
+        rows.append(
+            notMeasured(QStringLiteral("result list of 200 rows: navigation to painted, then a fling"),
+                        QStringLiteral("navigation <= 30 ms; no frame > 16 ms")));
     }
     if (!zoomSteps.isEmpty()) {
         const double value = median(zoomSteps);
@@ -652,10 +630,10 @@ int measure(const QStringList& arguments) {
                          {QStringLiteral("floorWorst"), maximum(floorRepaint)},
                          {QStringLiteral("failed"), zoomFailures}}));
     } else {
-        rows.append(notYet(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
-                           QStringLiteral("<= 4 ms a step"), {QStringLiteral("questionRevision")}));
+        rows.append(notMeasured(QStringLiteral("pinch-zoom and drag step on a 2000 x 1500 picture"),
+                                QStringLiteral("<= 4 ms a step")));
     }
-    if (signInScreens) {
+    if (!storedStart.isEmpty()) {
         const double value = median(storedStart);
         const double floorValue = median(storedFloorStart);
         const double roundTrip = median(signIns);
@@ -665,9 +643,9 @@ int measure(const QStringList& arguments) {
                 QStringLiteral("<= 1.3 x floor + sign-in round trip (%1 ms)").arg(roundTrip, 0, 'f', 2),
                 value <= 1.3 * floorValue + roundTrip, {{QStringLiteral("signInRoundTrip"), roundTrip}}));
     } else {
-        rows.append(notYet(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
-                           QStringLiteral("<= 1.3 x floor + sign-in round trip"),
-                           {QStringLiteral("login"), QStringLiteral("config")}));
+        rows.append(
+            notMeasured(QStringLiteral("cold start with a stored sign-in to the set-up screen painted"),
+                        QStringLiteral("<= 1.3 x floor + sign-in round trip")));
     }
     if (!examRss.isEmpty()) {
         const double value = median(examRss);
@@ -684,9 +662,9 @@ int measure(const QStringList& arguments) {
                               median(examFloorPrivate), QStringLiteral("for reference"),
                               {{QStringLiteral("floorPerRun"), toJson(examFloorPrivate)}}));
     } else {
-        rows.append(notYet(QStringLiteral("resident memory on the question screen after a 200-question exam"),
-                           QStringLiteral("<= 1.5 x floor + bitmaps on screen"),
-                           {QStringLiteral("question")}));
+        rows.append(
+            notMeasured(QStringLiteral("resident memory on the question screen after a 200-question exam"),
+                        QStringLiteral("<= 1.5 x floor + bitmaps on screen")));
     }
 
     QJsonObject result;

@@ -19,17 +19,23 @@ public:
     // The only entry of the header's options menu, and its resource key.
     static inline const QString OPTION_LOG_OUT = QStringLiteral("menu.logout");
 
-    // Screen paths: "vm" names the screen host, the second name the screen.
-    static inline const QStringList NAVIGATION_LOGIN_VIEW = {QStringLiteral("vm"), QStringLiteral("login")};
-    static inline const QStringList NAVIGATION_CONFIG_VIEW = {QStringLiteral("vm"), QStringLiteral("config")};
-    static inline const QStringList NAVIGATION_QUESTION_VIEW = {QStringLiteral("vm"),
-                                                                QStringLiteral("question")};
-    static inline const QStringList NAVIGATION_RESULT_SUMMARY_VIEW = {QStringLiteral("vm"),
-                                                                      QStringLiteral("resultSummary")};
-    static inline const QStringList NAVIGATION_RESULT_DETAIL_VIEW = {QStringLiteral("vm"),
-                                                                     QStringLiteral("resultDetail")};
-    static inline const QStringList NAVIGATION_QUESTION_REVISION_VIEW = {QStringLiteral("vm"),
-                                                                         QStringLiteral("questionRevision")};
+    // The screens by the name of their slot in the host, which is also their object name.
+    static inline const QString SCREEN_HOST = QStringLiteral("vm");
+    static inline const QString LOGIN_SCREEN = QStringLiteral("login");
+    static inline const QString CONFIG_SCREEN = QStringLiteral("config");
+    static inline const QString QUESTION_SCREEN = QStringLiteral("question");
+    static inline const QString RESULT_SUMMARY_SCREEN = QStringLiteral("resultSummary");
+    static inline const QString RESULT_DETAIL_SCREEN = QStringLiteral("resultDetail");
+    static inline const QString QUESTION_REVISION_SCREEN = QStringLiteral("questionRevision");
+
+    // Screen paths: the screen host, then the screen.
+    static inline const QStringList NAVIGATION_LOGIN_VIEW = {SCREEN_HOST, LOGIN_SCREEN};
+    static inline const QStringList NAVIGATION_CONFIG_VIEW = {SCREEN_HOST, CONFIG_SCREEN};
+    static inline const QStringList NAVIGATION_QUESTION_VIEW = {SCREEN_HOST, QUESTION_SCREEN};
+    static inline const QStringList NAVIGATION_RESULT_SUMMARY_VIEW = {SCREEN_HOST, RESULT_SUMMARY_SCREEN};
+    static inline const QStringList NAVIGATION_RESULT_DETAIL_VIEW = {SCREEN_HOST, RESULT_DETAIL_SCREEN};
+    static inline const QStringList NAVIGATION_QUESTION_REVISION_VIEW = {SCREEN_HOST,
+                                                                         QUESTION_REVISION_SCREEN};
 
     // Appended where a result-list row cuts a statement short.
     static inline const QString ELLIPSIS = QStringLiteral("...");

@@ -52,7 +52,7 @@ int sectionGap() {
 
 ConfigView::ConfigView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("config"));
+    setObjectName(Constants::CONFIG_SCREEN);
     setIsHome(true);
     setTitle(ResourceBundle::text("pravik", "config.title"));
     setSubtitle(ResourceBundle::text("pravik", "config.subtitle"));
@@ -61,9 +61,12 @@ ConfigView::ConfigView(QWidget* parent)
     m_picture->setObjectName(QStringLiteral("welcomePicture"));
     m_picture->setSource(DensityBitmapSource(ImageAssets::WELCOME_BKG_160, ImageAssets::WELCOME_BKG_240,
                                              ImageAssets::WELCOME_BKG_320, ImageAssets::WELCOME_BKG_480));
-    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.numQuestions"));
-    m_difficultyLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.difficulty"));
-    m_subjectsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.subjects"));
+    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this,
+                                          ResourceBundle::text("pravik", "config.numQuestions"));
+    m_difficultyLabel =
+        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.difficulty"));
+    m_subjectsLabel =
+        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.subjects"));
     m_numQuestionsLabel->setObjectName(QStringLiteral("numQuestionsLabel"));
     m_difficultyLabel->setObjectName(QStringLiteral("difficultyLabel"));
     m_subjectsLabel->setObjectName(QStringLiteral("subjectsLabel"));
@@ -134,15 +137,17 @@ void ConfigView::setSpecificConstants(const ISpecificConstants* constants) {
 void ConfigView::applyConstants() {
     // The pop-over gets a list of its own: the edition's list never changes.
     m_numQuestionsCallout->setNumQuestions(
-        m_specificConstants ? std::make_shared<ObservableList<double>>(m_specificConstants->NUM_QUESTIONS().items())
-                            : nullptr);
+        m_specificConstants
+            ? std::make_shared<ObservableList<double>>(m_specificConstants->NUM_QUESTIONS().items())
+            : nullptr);
 }
 
 // The settings record may be replaced; the screen then follows the new one.
 void ConfigView::followModel() {
     disconnect(m_modelConnection);
     if (PravikModel* model = pravikModel())
-        m_modelConnection = connect(model, &PravikModel::pravikConfigChanged, this, [this] { followSettings(); });
+        m_modelConnection =
+            connect(model, &PravikModel::pravikConfigChanged, this, [this] { followSettings(); });
     followSettings();
 }
 
@@ -152,10 +157,9 @@ void ConfigView::followSettings() {
     m_settingsConnections.clear();
     const PravikConfigPtr settings = pravikModel() ? pravikModel()->pravikConfig() : nullptr;
     if (settings) {
-        m_settingsConnections << connect(settings.get(), &PravikConfig::numQuestionsChanged, this,
-                                         [this] { applySettings(); })
-                              << connect(settings.get(), &PravikConfig::difficultyChanged, this,
-                                         [this] { applySettings(); });
+        m_settingsConnections << connect(settings.get(), &PravikConfig::numQuestionsChanged, this, [this] {
+            applySettings();
+        }) << connect(settings.get(), &PravikConfig::difficultyChanged, this, [this] { applySettings(); });
     }
     applySettings();
 }
@@ -167,10 +171,12 @@ void ConfigView::applySettings() {
     m_numQuestionsCallout->setValue(count);
     m_difficultyCallout->setValue(difficulty);
     m_difficultyButton->setStyleName(getDifficultyStyle(difficulty));
-    m_numQuestionsButton->setLabel(std::isnan(count) ? QString()
-                                                     : ResourceBundle::text("pravik", "config.numQuestionsValue", {QString::number(count)}));
-    m_difficultyButton->setLabel(difficulty.isEmpty() ? QString()
-                                                      : ResourceBundle::text(QStringLiteral("pravik"), difficulty));
+    m_numQuestionsButton->setLabel(
+        std::isnan(count)
+            ? QString()
+            : ResourceBundle::text("pravik", "config.numQuestionsValue", {QString::number(count)}));
+    m_difficultyButton->setLabel(
+        difficulty.isEmpty() ? QString() : ResourceBundle::text(QStringLiteral("pravik"), difficulty));
 }
 
 void ConfigView::fitNumQuestionsCallout() {
@@ -181,9 +187,9 @@ void ConfigView::fitNumQuestionsCallout() {
     const int below = onStage->height() - m_numQuestionsButton->mapTo(onStage->root(), QPoint(0, 0)).y() -
                       m_numQuestionsButton->height();
     // The frame and arrow around the list.
-    const int frame = m_numQuestionsCallout->list()
-                          ? m_numQuestionsCallout->sizeHint().height() - m_numQuestionsCallout->list()->height()
-                          : int(LayoutUtils::adjustToCurrentDPI(60));
+    const int frame = m_numQuestionsCallout->list() ? m_numQuestionsCallout->sizeHint().height() -
+                                                          m_numQuestionsCallout->list()->height()
+                                                    : int(LayoutUtils::adjustToCurrentDPI(60));
     m_numQuestionsCallout->setVisibleRows(std::max(3, (below - frame) / std::max(1, rowHeight)));
 }
 
@@ -213,8 +219,8 @@ void ConfigView::updateDisplayList(int width, int height) {
     const int gap = labelGap();
     const int columnGap = pad;
     const int half = std::max(0, (inner - columnGap) / 2);
-    const int buttonHeight = std::max(m_numQuestionsButton->sizeHint().height(),
-                                      m_difficultyButton->sizeHint().height());
+    const int buttonHeight =
+        std::max(m_numQuestionsButton->sizeHint().height(), m_difficultyButton->sizeHint().height());
     const int labelHeight = m_numQuestionsLabel->sizeHint().height();
     const int customizeWidth = int(std::lround(width * m_customizePercentWidth / 100.0));
     const int customizeHeight = m_customizeButton->sizeHint().height();
@@ -226,8 +232,8 @@ void ConfigView::updateDisplayList(int width, int height) {
     m_picture->setVisible(showPicture);
     int y = std::max(pad, (height - content - (showPicture ? picture.height() + sectionGap() : 0)) / 2);
     if (showPicture) {
-        const QSize shown = picture.width() > inner ? picture.scaled(inner, picture.height(), Qt::KeepAspectRatio)
-                                                    : picture;
+        const QSize shown =
+            picture.width() > inner ? picture.scaled(inner, picture.height(), Qt::KeepAspectRatio) : picture;
         m_picture->setGeometry((width - shown.width()) / 2, y, shown.width(), shown.height());
         y += shown.height() + sectionGap();
     }

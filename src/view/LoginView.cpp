@@ -42,7 +42,7 @@ int gap() {
 
 LoginView::LoginView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("login"));
+    setObjectName(Constants::LOGIN_SCREEN);
     setHideActionBar(true);
     setHideHeader(true);
     setIsLogin(true);

@@ -19,8 +19,8 @@
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
 #include "utils/LayoutUtils.h"
-#include "view/QuestionCardLayout.h"
 #include "view/components/CommentPopUpContainer.h"
+#include "view/QuestionCardLayout.h"
 #include "view/renderers/OptionRevisionRenderer.h"
 
 #include <QEvent>
@@ -55,7 +55,7 @@ QString text(const char* key, const QStringList& params = {}) {
 
 QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("questionRevision"));
+    setObjectName(Constants::QUESTION_REVISION_SCREEN);
     setTitle(text(kTitle));
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
                      &QuestionRevisionView::addedToStageHandler);

@@ -16,6 +16,7 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"
+#include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
 #include "utils/LayoutUtils.h"
@@ -57,7 +58,7 @@ QString text(const char* key, const QStringList& params = {}) {
 
 QuestionView::QuestionView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("question"));
+    setObjectName(Constants::QUESTION_SCREEN);
     setShowTime(true);
     addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionView::addedToStageHandler);
 

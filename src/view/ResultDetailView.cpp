@@ -32,7 +32,7 @@ QString text(const char* key, const QStringList& params = {}) {
 
 ResultDetailView::ResultDetailView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("resultDetail"));
+    setObjectName(Constants::RESULT_DETAIL_SCREEN);
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);

@@ -58,7 +58,7 @@ StyledLabel* centredLabel(const QString& styleName, QWidget* parent) {
 
 ResultSummaryView::ResultSummaryView(QWidget* parent)
     : PravikView(parent) {
-    setObjectName(QStringLiteral("resultSummary"));
+    setObjectName(Constants::RESULT_SUMMARY_SCREEN);
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);

@@ -1,43 +1,20 @@
 #include "view/ViewManager.h"
 
 #include "korvframework/entity/NavigationView.h"
-#include "view/ConfigView.h"
-#include "view/LoginView.h"
+#include "utils/Constants.h"
 #include "view/PravikView.h"
-#include "view/QuestionRevisionView.h"
-#include "view/QuestionView.h"
-#include "view/ResultDetailView.h"
-#include "view/ResultSummaryView.h"
+#include "view/ScreenTable.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace lumeth {
 
-namespace {
-const QStringList kScreenNames = {QStringLiteral("login"),         QStringLiteral("config"),
-                                  QStringLiteral("question"),      QStringLiteral("resultSummary"),
-                                  QStringLiteral("resultDetail"),  QStringLiteral("questionRevision")};
-
-// The class behind each slot, made on the slot's first visit.
-QHash<QString, ViewManager::ScreenFactory> screenClasses() {
-    return {
-        {QStringLiteral("login"), [] { return new LoginView(); }},
-        {QStringLiteral("config"), [] { return new ConfigView(); }},
-        {QStringLiteral("question"), [] { return new QuestionView(); }},
-        {QStringLiteral("resultSummary"), [] { return new ResultSummaryView(); }},
-        {QStringLiteral("resultDetail"), [] { return new ResultDetailView(); }},
-        {QStringLiteral("questionRevision"), [] { return new QuestionRevisionView(); }},
-    };
-}
-} // namespace
-
 ViewManager::ViewManager(QWidget* parent)
     : UIComponent(parent) {
-    setObjectName(QStringLiteral("vm"));
-    const QHash<QString, ScreenFactory> classes = screenClasses();
-    for (const QString& name : kScreenNames)
-        m_slots.insert(name, Slot{classes.value(name), {}});
+    setObjectName(Constants::SCREEN_HOST);
+    for (const ScreenEntry& entry : screenTable())
+        m_slots.insert(entry.name, Slot{entry.make, {}});
     // The container exists from the start: the navigation may reach the host before its first
     // polish, while the application is still arriving on the stage.
     initialize();
@@ -77,10 +54,6 @@ PravikView* ViewManager::screen(const QString& name) const {
 
 void ViewManager::setScreenFactory(const QString& name, ScreenFactory factory) {
     m_slots[name].factory = std::move(factory);
-}
-
-bool ViewManager::hasScreenClass(const QString& name) {
-    return bool(screenClasses().value(name));
 }
 
 void ViewManager::navigateTo(const QString& name) {

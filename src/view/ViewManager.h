@@ -41,10 +41,8 @@ public:
     // The screen in the slot of name, nullptr until its first visit.
     [[nodiscard]] PravikView* screen(const QString& name) const;
 
-    // The class behind a slot. The app's screens are known to the host; tests give their own.
+    // The class behind a slot: the app's screens come from the screen table; tests give their own.
     void setScreenFactory(const QString& name, ScreenFactory factory);
-    // Whether the app itself has a class for the slot of name.
-    [[nodiscard]] static bool hasScreenClass(const QString& name);
 
 signals:
     void currentViewChanged();

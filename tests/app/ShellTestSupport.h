@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Lumeth.h"
 #include "../korvframework/NavigationModelTestAccess.h"
 #include "configuration/EditionConfiguration.h"
+#include "Lumeth.h"
 #include "platform/container/Container.h"
 #include "platform/store/MemoryLocalStore.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/Stage.h"
 #include "utils/LumethSpecificConstants.h"
 #include "view/PravikView.h"
+#include "view/ScreenTable.h"
 #include "view/ViewManager.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,8 @@ public:
     int storeWaitMs = 0;
 
 protected:
-    [[nodiscard]] std::unique_ptr<LumethSpecificConstants> makeSpecificConstants(const QString& baseUrl) const override {
+    [[nodiscard]] std::unique_ptr<LumethSpecificConstants>
+    makeSpecificConstants(const QString& baseUrl) const override {
         return std::make_unique<ShellConstants>(baseUrl, m_loginEnabled);
     }
     void addLocalStore(Container& container) const override {
@@ -170,10 +172,6 @@ private:
     QList<QWidget*> m_buttons;
 };
 
-inline const QStringList kScreenNames = {QStringLiteral("login"),        QStringLiteral("config"),
-                                         QStringLiteral("question"),     QStringLiteral("resultSummary"),
-                                         QStringLiteral("resultDetail"), QStringLiteral("questionRevision")};
-
 enum class Screens { Test, Real };
 
 // The real application object on a stage of its own, its back key's default action recorded
@@ -190,8 +188,8 @@ public:
         app->resize(size);
         app->initialize();
         if (screens == Screens::Test) {
-            for (const QString& name : kScreenNames)
-                app->vm()->setScreenFactory(name, [name] { return new TestScreen(name); });
+            for (const ScreenEntry& entry : screenTable())
+                app->vm()->setScreenFactory(entry.name, [name = entry.name] { return new TestScreen(name); });
         }
     }
     ~ShellFixture() {

@@ -1,5 +1,5 @@
-#include "ShellTestSupport.h"
 #include "SampleServiceProcess.h"
+#include "ShellTestSupport.h"
 
 #include "messages/ChangeConfigMessage.h"
 #include "messages/ErrorMessage.h"
@@ -28,9 +28,10 @@
 #include "view/components/LoadingOverlay.h"
 #include "view/components/MenuPopOver.h"
 #include "view/components/QuestionBreakdownPopUpContainer.h"
+#include "view/components/StartUpSplash.h"
 #include "view/ConfigView.h"
 #include "view/QuestionView.h"
-#include "view/components/StartUpSplash.h"
+#include "view/ScreenTable.h"
 
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -117,6 +118,7 @@ private slots:
     void oldPhoneStylesAtStart();
     void backKeyOverTheRealScreens_data();
     void backKeyOverTheRealScreens();
+    void everyPathReachesTheScreenOfItsName();
 
 private:
     SampleServiceProcess m_service;
@@ -471,7 +473,8 @@ void tst_Lumeth::backKey_data() {
     QTest::newRow("login: left to the platform") << "login" << Open::Nothing << "login" << 0 << 0 << 1;
     QTest::newRow("set-up: signs out") << "config" << Open::Nothing << "login" << 0 << 0 << 0;
     QTest::newRow("question: asks to leave") << "question" << Open::Nothing << "question" << 1 << 0 << 0;
-    QTest::newRow("summary: asks to leave") << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
+    QTest::newRow("summary: asks to leave")
+        << "resultSummary" << Open::Nothing << "resultSummary" << 1 << 0 << 0;
     QTest::newRow("list: asks to leave") << "resultDetail" << Open::Nothing << "resultDetail" << 1 << 0 << 0;
     QTest::newRow("revision: asks to leave")
         << "questionRevision" << Open::Nothing << "questionRevision" << 1 << 0 << 0;
@@ -845,6 +848,27 @@ void tst_Lumeth::backKeyOverTheRealScreens() {
     } else {
         QVERIFY(shell.open<FinishAlert>().isEmpty());
     }
+}
+
+// The host's slots, the navigation paths and the screens' own names come from one table: each
+// path shows a screen of the class the table gives, under the path's last name.
+void tst_Lumeth::everyPathReachesTheScreenOfItsName() {
+    ShellFixture shell(std::make_unique<ShellConfiguration>(m_service.baseUrl()), QSize(480, 800),
+                       Screens::Real);
+    shell.start();
+    QSet<QString> names;
+    for (const ScreenEntry& entry : screenTable()) {
+        names.insert(entry.name);
+        QCOMPARE(entry.path, (QStringList{Constants::SCREEN_HOST, entry.name}));
+        shell.app->navigationHandler(NavigationMessage(entry.path));
+        PravikView* shown = shell.app->currentView();
+        QVERIFY2(shown, qPrintable(entry.name));
+        QCOMPARE(shown->objectName(), entry.name);
+        QCOMPARE(shell.current(), entry.name);
+        const std::unique_ptr<PravikView> made(entry.make());
+        QCOMPARE(shown->metaObject(), made->metaObject());
+    }
+    QCOMPARE(names.size(), 6);
 }
 
 QTEST_MAIN(tst_Lumeth)
