@@ -12,16 +12,15 @@
 #include <functional>
 
 class QScrollArea;
-class QScroller;
 
 namespace lumeth {
 
-class BorderImage;
 class CommentPopUpContainer;
 class Event;
 class ISpecificConstants;
 class ItemList;
 class ItemRenderer;
+class QuestionCard;
 class SkinnableButton;
 class StyledLabel;
 
@@ -59,15 +58,15 @@ public:
 
     [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
 
-    [[nodiscard]] QScrollArea* contentVG() const { return m_contentVG; }
-    [[nodiscard]] StyledLabel* statementTA() const { return m_statementTA; }
-    [[nodiscard]] StyledLabel* questionSubjectLb() const { return m_questionSubjectLb; }
-    [[nodiscard]] StyledLabel* examSessionLb() const { return m_examSessionLb; }
-    [[nodiscard]] StyledLabel* numberLb() const { return m_numberLb; }
-    [[nodiscard]] ItemList* optionsList() const { return m_optionsList; }
+    [[nodiscard]] QScrollArea* contentVG() const;
+    [[nodiscard]] StyledLabel* statementTA() const;
+    [[nodiscard]] StyledLabel* questionSubjectLb() const;
+    [[nodiscard]] StyledLabel* examSessionLb() const;
+    [[nodiscard]] StyledLabel* numberLb() const;
+    [[nodiscard]] ItemList* optionsList() const;
     [[nodiscard]] SkinnableButton* backBtn() const { return m_backBtn; }
     [[nodiscard]] SkinnableButton* commentBtn() const { return m_commentBtn; }
-    [[nodiscard]] SkinnableButton* imageBtn() const { return m_imageBtn; }
+    [[nodiscard]] SkinnableButton* imageBtn() const;
     [[nodiscard]] CommentPopUpContainer* commentPopUpContainer() const;
     // How many times the option list was made anew.
     [[nodiscard]] int rebuildCount() const { return m_rebuilds; }
@@ -82,7 +81,6 @@ protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList(int width, int height) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void addedToStageHandler(Event& event);
     void backBtn_clickHandler();
@@ -95,8 +93,8 @@ private:
     void setOptions(const OptionListPtr& options);
     void bindOptions();
     void rebuildOptionsList();
-    void layoutColumn(int width);
     [[nodiscard]] QuestionPtr question() const;
+    [[nodiscard]] bool hasPicture() const;
     [[nodiscard]] QWidget* application() const;
 
     QuestionDataPtr _questionData;
@@ -111,21 +109,11 @@ private:
     std::function<ItemRenderer*()> m_rowFactory;
     int m_rebuilds = 0;
 
-    QScrollArea* m_contentVG = nullptr;
-    QPointer<QScroller> m_scroller;
-    QWidget* m_column = nullptr;
-    BorderImage* m_questionBackground = nullptr;
-    StyledLabel* m_numberLb = nullptr;
-    StyledLabel* m_examSessionLb = nullptr;
-    StyledLabel* m_questionSubjectLb = nullptr;
-    StyledLabel* m_statementTA = nullptr;
-    ItemList* m_optionsList = nullptr;
-    SkinnableButton* m_imageBtn = nullptr;
+    QuestionCard* m_card = nullptr;
     SkinnableButton* m_backBtn = nullptr;
     SkinnableButton* m_commentBtn = nullptr;
     // Parentless while closed; the screen deletes it when it goes.
     QPointer<CommentPopUpContainer> _commentPopUpContainer;
-    QString m_subject;
 };
 
 } // namespace lumeth

@@ -6,38 +6,21 @@
 #include "messages/OptionSelectedMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Injector.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/Binding.h"
-#include "platform/ui/BorderImage.h"
-#include "platform/ui/DensityBitmapSource.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinnableButton.h"
-#include "platform/ui/StyledLabel.h"
-#include "skin/ImageAssets.h"
-#include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
-#include "utils/LayoutUtils.h"
 #include "view/components/FinishAlert.h"
-#include "view/QuestionCardLayout.h"
+#include "view/components/QuestionCard.h"
 #include "view/renderers/OptionRenderer.h"
-
-#include <QEvent>
-#include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QScroller>
-
-#include <algorithm>
 
 #include <cmath>
 
 namespace lumeth {
 
 namespace {
-
-using namespace questioncard;
 
 const char* const kTitle = QT_TRID_NOOP("question.title");
 const char* const kSubtitle = QT_TRID_NOOP("question.subtitle");
@@ -108,8 +91,7 @@ void QuestionView::bindModel(PravikModel* model) {
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    m_scroller->stop();
-    m_contentVG->verticalScrollBar()->setValue(0);
+    m_card->scrollToTop();
     _questionData = questionData;
     invalidateProperties();
 }
@@ -132,16 +114,12 @@ OptionPtr QuestionView::getSelectedItem(const QuestionDataPtr& questionData) {
 QString QuestionView::shortenYear(const QString& text, double unused, const QString& alsoUnused) {
     Q_UNUSED(unused)
     Q_UNUSED(alsoUnused)
-    return text.mid(2, 2);
+    return QuestionCard::shortenYear(text);
 }
 
 double QuestionView::calculateStatementHeight(qint32 statementHeight, const QString& image) const {
     Q_UNUSED(image)
-    const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    if (question && !question->image().isEmpty())
-        return statementHeight + LayoutUtils::getQuestionExtraPaddingBottom();
-    return statementHeight + LayoutUtils::getQuestionPaddingBottom();
+    return QuestionCard::calculateStatementHeight(statementHeight, hasPicture());
 }
 
 bool QuestionView::hasPicture() const {
@@ -151,7 +129,32 @@ bool QuestionView::hasPicture() const {
 }
 
 int QuestionView::contentWidth() const {
-    return width() - columnPadding() - columnPadding();
+    return QuestionCard::contentWidth(width());
+}
+
+QScrollArea* QuestionView::contentVG() const {
+    return m_card;
+}
+StyledLabel* QuestionView::statementTA() const {
+    return m_card ? m_card->statementTA() : nullptr;
+}
+StyledLabel* QuestionView::questionSubjectLb() const {
+    return m_card ? m_card->questionSubjectLb() : nullptr;
+}
+StyledLabel* QuestionView::examSessionLb() const {
+    return m_card ? m_card->examSessionLb() : nullptr;
+}
+StyledLabel* QuestionView::numberLb() const {
+    return m_card ? m_card->numberLb() : nullptr;
+}
+ItemList* QuestionView::optionsList() const {
+    return m_card ? m_card->optionsList() : nullptr;
+}
+SkinnableButton* QuestionView::imageBtn() const {
+    return m_card ? m_card->imageBtn() : nullptr;
+}
+BorderImage* QuestionView::questionBackground() const {
+    return m_card ? m_card->questionBackground() : nullptr;
 }
 
 void QuestionView::createChildren() {
@@ -160,63 +163,31 @@ void QuestionView::createChildren() {
     m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
     m_contentGroup->hide();
 
-    m_contentVG = new QScrollArea(m_contentGroup);
-    m_contentVG->setObjectName(QStringLiteral("contentVG"));
-    m_contentVG->setFrameShape(QFrame::NoFrame);
-    m_contentVG->setWidgetResizable(false);
-    m_contentVG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_contentVG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_contentVG->setFocusPolicy(Qt::NoFocus);
-    m_contentVG->viewport()->setAutoFillBackground(false);
-    // Made before the filter is in place: making it adds a child to the viewport.
-    m_scroller = QScroller::scroller(m_contentVG->viewport());
-    m_contentVG->viewport()->installEventFilter(this);
-
-    m_column = new QWidget;
-    m_column->setObjectName(QStringLiteral("column"));
-    m_contentVG->setWidget(m_column);
-    m_column->installEventFilter(this);
-
-    m_questionBackground = new BorderImage(m_column);
-    m_questionBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_numberLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_examSessionLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_questionSubjectLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_questionSubjectLb->setObjectName(QStringLiteral("questionSubjectLb"));
-    m_statementTA = new StyledLabel(QStringLiteral("questionTxt"), m_column);
-    m_statementTA->setObjectName(QStringLiteral("statementTA"));
-    m_statementTA->setWordWrap(true);
-    m_statementTA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QWidget* label : {static_cast<QWidget*>(m_numberLb), static_cast<QWidget*>(m_examSessionLb),
-                           static_cast<QWidget*>(m_questionSubjectLb), static_cast<QWidget*>(m_statementTA)})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_imageBtn = new SkinnableButton(QStringLiteral("actionIconBtn imageBtn"), m_column);
-    m_imageBtn->setObjectName(QStringLiteral("imageBtn"));
-    m_imageBtn->setLabel(text(kImage));
-    m_imageBtn->hide();
-    connect(m_imageBtn, &SkinnableButton::clicked, this, &QuestionView::imageBtn_clickHandler);
-
-    m_optionsList = new ItemList(QString(), m_column);
-    m_optionsList->setObjectName(QStringLiteral("optionsList"));
-    m_optionsList->setRowHeight(0);
-    m_optionsList->setScrollingEnabled(false);
-    m_optionsList->setItemRendererFactory([] { return new OptionRenderer(); });
-    m_optionsList->addEventListener(QString::fromLatin1(ListEvent::CHANGE), this,
-                                    &QuestionView::optionsList_changeHandler);
+    m_card = new QuestionCard({.numberKey = kNumber,
+                               .sessionKey = kSession,
+                               .imageKey = kImage,
+                               .imageButtonStyle = QStringLiteral("actionIconBtn imageBtn"),
+                               .listStyle = QString()},
+                              m_contentGroup);
+    connect(m_card, &QuestionCard::layoutRequested, this, &QuestionView::invalidateDisplayList);
+    connect(m_card->imageBtn(), &SkinnableButton::clicked, this, &QuestionView::imageBtn_clickHandler);
+    ItemList* options = m_card->optionsList();
+    options->setItemRendererFactory([] { return new OptionRenderer(); });
+    options->addEventListener(QString::fromLatin1(ListEvent::CHANGE), this,
+                              &QuestionView::optionsList_changeHandler);
     invalidateProperties();
 }
 
 void QuestionView::addedToStageHandler(Event& event) {
     Q_UNUSED(event)
     initialize();
-    m_questionSubjectLb->setMaximumWidth(px(LayoutUtils::getSubjectWidth(DeviceInfo::applicationWidth())));
+    m_card->fitSubjectToApplication();
     invalidateDisplayList();
 }
 
 void QuestionView::commitProperties() {
     PravikView::commitProperties();
-    if (!m_column)
+    if (!m_card)
         return;
     PravikModel* model = pravikModel();
     const QuestionDataPtr shown = shownSlot();
@@ -230,24 +201,17 @@ void QuestionView::commitProperties() {
     setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
     setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
 
-    m_statementTA->setText(question ? question->statement() : QString());
-    m_subject = question ? question->subject() : QString();
-    m_numberLb->setText(question && !std::isnan(question->number())
-                            ? text(kNumber, {numberText(question->number())})
-                            : QString());
-    const QString session =
-        question ? shortenYear(question->examSession(), current, question->subject()) : QString();
-    m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));
+    m_card->showQuestion(question);
 
     const OptionListPtr options = question ? question->options() : nullptr;
     m_listSlot = options ? shown : nullptr;
+    ItemList* list = m_card->optionsList();
     if (options != m_shownOptions) {
         m_shownOptions = options;
-        m_optionsList->setDataProvider(options);
+        list->setDataProvider(options);
     }
     const OptionPtr chosen = getSelectedItem(shown);
-    m_optionsList->setSelectedIndex(chosen && options ? int(options->indexOf(chosen)) : -1);
-    m_imageBtn->setVisible(hasPicture());
+    list->setSelectedIndex(chosen && options ? int(options->indexOf(chosen)) : -1);
     statementUpdateComplete(shown);
     invalidateDisplayList();
 }
@@ -278,80 +242,7 @@ void QuestionView::updateDisplayList(int width, int height) {
     if (!m_contentGroup)
         return;
     m_contentGroup->setGeometry(0, 0, width, height);
-    m_contentVG->setGeometry(0, 0, width, height);
-    layoutColumn(width);
-}
-
-void QuestionView::applySubjectWidth(int subjectX) {
-    const int available = contentWidth() - subjectX - cardInset();
-    const int width = std::min(m_questionSubjectLb->maximumWidth(), std::max(available, 0));
-    setElided(m_questionSubjectLb, m_subject, width);
-    m_questionSubjectLb->resize(width, m_questionSubjectLb->sizeHint().height());
-}
-
-void QuestionView::layoutColumn(int width) {
-    const int padding = columnPadding();
-    const int content = std::max(contentWidth(), 0);
-    m_column->resize(width, m_column->height());
-
-    // The statement takes the content width; its text keeps clear of the card's edges.
-    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
-    m_statementTA->setFixedWidth(content);
-    m_optionsList->setFixedWidth(content);
-
-    const int statementHeight = m_statementTA->heightForWidth(content);
-    const int statementY = px(LayoutUtils::getQuestionQuestionTxtY());
-    m_statementTA->setGeometry(padding, statementY, content, statementHeight);
-    const int blockHeight = px(calculateStatementHeight(qint32(m_statementTA->height()), QString()));
-
-    if (FixDeviceStyles::isOldSmartphone())
-        m_questionBackground->setSource(ImageAssets::QUESTION_BKG_160_OLD);
-    else
-        m_questionBackground->setSource(
-            DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
-                                ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
-    m_questionBackground->setGeometry(padding, 0, content, blockHeight);
-
-    // The header line: the question's number, its exam session and its subject. Each starts at
-    // its designed place, or after the one before it where that one is wider.
-    const int headerY = px(LayoutUtils::getQuestionHeaderTxtY());
-    const int inset = cardInset();
-    const int gap = scaled(10);
-    const int numberWidth = m_numberLb->text().isEmpty() ? 0 : m_numberLb->sizeHint().width();
-    m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
-    const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
-    const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth,
-                                 m_examSessionLb->sizeHint().height());
-    const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
-    applySubjectWidth(subjectX);
-    m_questionSubjectLb->move(padding + subjectX, headerY);
-
-    if (hasPicture()) {
-        const QSize button = m_imageBtn->sizeHint();
-        const int room = blockHeight - (statementY + statementHeight);
-        m_imageBtn->setGeometry(padding + inset, statementY + statementHeight + (room - button.height()) / 2,
-                                std::min(button.width(), content - 2 * inset), button.height());
-    }
-
-    const int listY = blockHeight + sectionGap();
-    const int listHeight = m_optionsList->heightForWidth(content);
-    m_optionsList->setGeometry(padding, listY, content, listHeight);
-    const int columnHeight = listY + listHeight + sectionGap();
-    if (m_column->size() != QSize(width, columnHeight))
-        m_column->resize(width, columnHeight);
-}
-
-bool QuestionView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_column) {
-        // A text or a row changed its size.
-        if (event->type() == QEvent::LayoutRequest)
-            invalidateDisplayList();
-        return false;
-    }
-    if (m_contentVG && watched == m_contentVG->viewport())
-        feedScroller(m_scroller, m_contentVG->viewport(), event);
-    return PravikView::eventFilter(watched, event);
+    m_card->layOut(width, height, hasPicture());
 }
 
 void QuestionView::optionsList_changeHandler(Event& event) {
@@ -363,7 +254,7 @@ void QuestionView::optionsList_changeHandler(Event& event) {
     // pass, nor under the title of a slot whose content did not come.
     PravikModel* model = pravikModel();
     if (!model || !m_listSlot || model->questionData() != m_listSlot || slotUnderTitle() != m_listSlot) {
-        m_optionsList->setSelectedIndex(change->oldIndex());
+        m_card->optionsList()->setSelectedIndex(change->oldIndex());
         return;
     }
     dispatcher()(OptionSelectedMessage(change->newIndex(), change->oldIndex()));

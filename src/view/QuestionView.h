@@ -10,7 +10,6 @@
 #include <QString>
 
 class QScrollArea;
-class QScroller;
 
 namespace lumeth {
 
@@ -18,6 +17,7 @@ class BorderImage;
 class Event;
 class ISpecificConstants;
 class ItemList;
+class QuestionCard;
 class SkinnableButton;
 class StyledLabel;
 
@@ -52,17 +52,17 @@ public:
     [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
 
     [[nodiscard]] QWidget* contentGroup() const { return m_contentGroup; }
-    [[nodiscard]] QScrollArea* contentVG() const { return m_contentVG; }
-    [[nodiscard]] StyledLabel* statementTA() const { return m_statementTA; }
-    [[nodiscard]] StyledLabel* questionSubjectLb() const { return m_questionSubjectLb; }
-    [[nodiscard]] StyledLabel* examSessionLb() const { return m_examSessionLb; }
-    [[nodiscard]] StyledLabel* numberLb() const { return m_numberLb; }
-    [[nodiscard]] ItemList* optionsList() const { return m_optionsList; }
+    [[nodiscard]] QScrollArea* contentVG() const;
+    [[nodiscard]] StyledLabel* statementTA() const;
+    [[nodiscard]] StyledLabel* questionSubjectLb() const;
+    [[nodiscard]] StyledLabel* examSessionLb() const;
+    [[nodiscard]] StyledLabel* numberLb() const;
+    [[nodiscard]] ItemList* optionsList() const;
     [[nodiscard]] SkinnableButton* prevBtn() const { return m_prevBtn; }
     [[nodiscard]] SkinnableButton* finishBtn() const { return m_finishBtn; }
     [[nodiscard]] SkinnableButton* nextBtn() const { return m_nextBtn; }
-    [[nodiscard]] SkinnableButton* imageBtn() const { return m_imageBtn; }
-    [[nodiscard]] BorderImage* questionBackground() const { return m_questionBackground; }
+    [[nodiscard]] SkinnableButton* imageBtn() const;
+    [[nodiscard]] BorderImage* questionBackground() const;
 
     // Content width = the screen's width less the column's left and right paddings.
     [[nodiscard]] int contentWidth() const;
@@ -71,7 +71,6 @@ protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList(int width, int height) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void addedToStageHandler(Event& event);
     void optionsList_changeHandler(Event& event);
@@ -87,8 +86,6 @@ private:
     [[nodiscard]] QuestionDataPtr shownSlot() const;
     // The slot at the model's current position, the one the title names.
     [[nodiscard]] QuestionDataPtr slotUnderTitle() const;
-    void layoutColumn(int width);
-    void applySubjectWidth(int subjectX);
     void finishExam();
     [[nodiscard]] bool hasPicture() const;
 
@@ -103,20 +100,10 @@ private:
     QuestionDataPtr m_listSlot;
 
     QWidget* m_contentGroup = nullptr;
-    QScrollArea* m_contentVG = nullptr;
-    QScroller* m_scroller = nullptr;
-    QWidget* m_column = nullptr;
-    BorderImage* m_questionBackground = nullptr;
-    StyledLabel* m_numberLb = nullptr;
-    StyledLabel* m_examSessionLb = nullptr;
-    StyledLabel* m_questionSubjectLb = nullptr;
-    StyledLabel* m_statementTA = nullptr;
-    ItemList* m_optionsList = nullptr;
-    SkinnableButton* m_imageBtn = nullptr;
+    QuestionCard* m_card = nullptr;
     SkinnableButton* m_prevBtn = nullptr;
     SkinnableButton* m_finishBtn = nullptr;
     SkinnableButton* m_nextBtn = nullptr;
-    QString m_subject;
 };
 
 } // namespace lumeth
