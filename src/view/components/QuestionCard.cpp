@@ -126,8 +126,6 @@ QuestionCard::QuestionCard(const Look& look, QWidget* parent)
     m_statementTA->setObjectName(QStringLiteral("statementTA"));
     m_statementTA->setWordWrap(true);
     m_statementTA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The statement takes the content width; its text keeps clear of the card's edges.
-    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
     for (QWidget* label : {static_cast<QWidget*>(m_numberLb), static_cast<QWidget*>(m_examSessionLb),
                            static_cast<QWidget*>(m_questionSubjectLb), static_cast<QWidget*>(m_statementTA)})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -189,6 +187,9 @@ void QuestionCard::layOutColumn(int width, bool hasPicture) {
     const int content = std::max(contentWidth(width), 0);
     m_column->resize(width, m_column->height());
 
+    // The statement takes the content width; its text keeps clear of the card's edges. The margins
+    // go on at every pass: the label's polish while it is narrower than them takes them off again.
+    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
     m_statementTA->setFixedWidth(content);
     m_optionsList->setFixedWidth(content);
 
