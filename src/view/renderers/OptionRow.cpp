@@ -4,8 +4,6 @@
 #include "platform/ui/StyledLabel.h"
 #include "utils/LayoutUtils.h"
 
-#include <QStyle>
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,20 +17,6 @@ const QString kSelected = QStringLiteral("selected");
 
 int scaled(double length) {
     return int(std::lround(LayoutUtils::adjustToCurrentDPI(length)));
-}
-
-// The height that label would ask for at width if it showed text: its font's wrapped lines within
-// its margins, as the label measures its own text.
-int wrappedHeight(const StyledLabel& label, const QString& text, int width) {
-    const QMargins margins = label.contentsMargins();
-    const int extra = 2 * label.margin();
-    int flags = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
-    flags &= ~(Qt::AlignHCenter | Qt::AlignVCenter);
-    if (label.wordWrap())
-        flags |= Qt::TextWordWrap;
-    const int room = width - extra - margins.left() - margins.right();
-    const QRect lines = label.fontMetrics().boundingRect(0, 0, room, 2000, flags, text);
-    return std::max(lines.height() + extra + margins.top() + margins.bottom(), label.minimumHeight());
 }
 
 } // namespace
@@ -123,9 +107,9 @@ bool OptionRow::hasHeightForWidth() const {
 int OptionRow::heightForWidth(int width) const {
     const Insets in = insets();
     // The text as it will stand after the next property pass.
-    const int textHeight = m_valueText ? wrappedHeight(*m_valueText, m_option ? m_option->value() : QString(),
-                                                       std::max(width - in.textX - in.right, 1))
-                                       : 0;
+    const QString text = m_option ? m_option->value() : QString();
+    const int textWidth = std::max(width - in.textX - in.right, 1);
+    const int textHeight = m_valueText ? m_valueText->heightForText(text, textWidth) : 0;
     const int card =
         std::max(int(std::lround(LayoutUtils::getResponseItemHeight())), textHeight + 2 * in.padding);
     return card + in.gap;
