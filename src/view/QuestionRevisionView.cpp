@@ -1,9 +1,7 @@
 #include "view/QuestionRevisionView.h"
 
-#include "messages/LoadImageMessage.h"
 #include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
-#include "platform/container/Injector.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/ItemList.h"
@@ -11,9 +9,7 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "utils/Constants.h"
-#include "utils/ISpecificConstants.h"
 #include "view/components/CommentPopUpContainer.h"
-#include "view/components/QuestionCard.h"
 #include "view/renderers/OptionRevisionRenderer.h"
 
 #include <cmath>
@@ -37,11 +33,9 @@ QString text(const char* key, const QStringList& params = {}) {
 } // namespace
 
 QuestionRevisionView::QuestionRevisionView(QWidget* parent)
-    : PravikView(parent) {
+    : QuestionScreen(parent) {
     setObjectName(QStringLiteral("questionRevision"));
     setTitle(text(kTitle));
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this,
-                     &QuestionRevisionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current and puts them on its bar, shown (a button hidden here would stay hidden there).
@@ -67,8 +61,7 @@ QuestionRevisionView::~QuestionRevisionView() {
 }
 
 void QuestionRevisionView::wire(Injector& injector) {
-    PravikView::wire(injector);
-    m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    QuestionScreen::wire(injector);
     bindModel(pravikModel());
 }
 
@@ -90,7 +83,7 @@ void QuestionRevisionView::bindModel(PravikModel* model) {
 
 void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    m_card->scrollToTop();
+    card()->scrollToTop();
     if (_questionData == questionData)
         return;
     _questionData = questionData;
@@ -107,7 +100,7 @@ void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) 
 void QuestionRevisionView::followQuestion() {
     while (m_slotBindings.size() > 1)
         disconnect(m_slotBindings.takeLast());
-    if (const QuestionPtr shown = question()) {
+    if (const QuestionPtr shown = shownQuestion()) {
         Question* raw = shown.get();
         const auto texts = [this] { invalidateProperties(); };
         for (auto changed : {&Question::statementChanged, &Question::examSessionChanged,
@@ -118,7 +111,7 @@ void QuestionRevisionView::followQuestion() {
                                   [this, raw] { setOptions(raw->options()); });
         m_slotBindings << connect(raw, &Question::correctChanged, this, [this] { rebuildOptionsList(); });
     }
-    const QuestionPtr shown = question();
+    const QuestionPtr shown = shownQuestion();
     setOptions(shown ? shown->options() : nullptr);
     invalidateProperties();
 }
@@ -159,13 +152,8 @@ void QuestionRevisionView::bindOptions() {
     }
 }
 
-QuestionPtr QuestionRevisionView::question() const {
+QuestionPtr QuestionRevisionView::shownQuestion() const {
     return _questionData ? _questionData->question() : nullptr;
-}
-
-bool QuestionRevisionView::hasPicture() const {
-    const QuestionPtr shown = question();
-    return shown && !shown->image().isEmpty();
 }
 
 QWidget* QuestionRevisionView::application() const {
@@ -178,10 +166,10 @@ QWidget* QuestionRevisionView::application() const {
 // again remakes the rows, and the data set to none drops them before the options come back.
 void QuestionRevisionView::rebuildOptionsList() {
     PravikModel* model = pravikModel();
-    if (!m_card || !model || !model->questionData())
+    if (!card() || !model || !model->questionData())
         return;
     ++m_rebuilds;
-    ItemList* list = m_card->optionsList();
+    ItemList* list = card()->optionsList();
     list->setItemRendererFactory({});
     list->setItemRendererFactory(m_rowFactory);
     list->setDataProvider<OptionPtr>(nullptr);
@@ -201,75 +189,28 @@ CommentPopUpContainer* QuestionRevisionView::commentPopUpContainer() const {
     return _commentPopUpContainer;
 }
 
-QString QuestionRevisionView::shortenYear(const QString& text, double unused, const QString& alsoUnused) {
-    Q_UNUSED(unused)
-    Q_UNUSED(alsoUnused)
-    return QuestionCard::shortenYear(text);
-}
-
-double QuestionRevisionView::calculateStatementHeight(qint32 statementHeight, const QString& image) const {
-    Q_UNUSED(image)
-    return QuestionCard::calculateStatementHeight(statementHeight, hasPicture());
-}
-
-int QuestionRevisionView::contentWidth() const {
-    return QuestionCard::contentWidth(width());
-}
-
-QScrollArea* QuestionRevisionView::contentVG() const {
-    return m_card;
-}
-StyledLabel* QuestionRevisionView::statementTA() const {
-    return m_card ? m_card->statementTA() : nullptr;
-}
-StyledLabel* QuestionRevisionView::questionSubjectLb() const {
-    return m_card ? m_card->questionSubjectLb() : nullptr;
-}
-StyledLabel* QuestionRevisionView::examSessionLb() const {
-    return m_card ? m_card->examSessionLb() : nullptr;
-}
-StyledLabel* QuestionRevisionView::numberLb() const {
-    return m_card ? m_card->numberLb() : nullptr;
-}
-ItemList* QuestionRevisionView::optionsList() const {
-    return m_card ? m_card->optionsList() : nullptr;
-}
-SkinnableButton* QuestionRevisionView::imageBtn() const {
-    return m_card ? m_card->imageBtn() : nullptr;
-}
-
 void QuestionRevisionView::createChildren() {
-    PravikView::createChildren();
-    m_card = new QuestionCard({.numberKey = kNumber,
-                               .sessionKey = kSession,
-                               .imageKey = kImage,
-                               .imageButtonStyle = QStringLiteral("actionBtn"),
-                               .listStyle = QStringLiteral("noAlphaList")},
-                              this);
-    connect(m_card, &QuestionCard::layoutRequested, this, &QuestionRevisionView::invalidateDisplayList);
-    connect(m_card->imageBtn(), &SkinnableButton::clicked, this,
-            &QuestionRevisionView::imageBtn_clickHandler);
+    QuestionScreen::createChildren();
+    createCard({.numberKey = kNumber,
+                .sessionKey = kSession,
+                .imageKey = kImage,
+                .imageButtonStyle = QStringLiteral("actionBtn"),
+                .listStyle = QStringLiteral("noAlphaList")},
+               this);
 
     // The correct option is the list's selection: the list takes no taps, so that none can move it,
     // and keeps its full look while it takes none.
-    ItemList* options = m_card->optionsList();
+    ItemList* options = card()->optionsList();
     options->setEnabled(false);
     options->setItemRendererFactory(m_rowFactory);
     invalidateProperties();
 }
 
-void QuestionRevisionView::addedToStageHandler(Event& event) {
-    Q_UNUSED(event)
-    initialize();
-    m_card->fitSubjectToApplication();
-    invalidateDisplayList();
-}
-
 void QuestionRevisionView::commitProperties() {
-    PravikView::commitProperties();
-    if (!m_card)
+    QuestionScreen::commitProperties();
+    if (!card())
         return;
-    const QuestionPtr shown = question();
+    const QuestionPtr shown = shownQuestion();
     PravikModel* model = pravikModel();
 
     const QuestionDataListPtr exam = model ? model->questionsData() : nullptr;
@@ -278,32 +219,18 @@ void QuestionRevisionView::commitProperties() {
                     ? QString()
                     : text(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
 
-    m_card->showQuestion(shown);
+    card()->showQuestion(shown);
     // A question without a comment has nothing to open.
     m_commentBtn->setEnabled(shown && !shown->comment().isEmpty());
     invalidateDisplayList();
-}
-
-void QuestionRevisionView::updateDisplayList(int width, int height) {
-    PravikView::updateDisplayList(width, height);
-    if (!m_card)
-        return;
-    m_card->layOut(width, height, hasPicture());
 }
 
 void QuestionRevisionView::backBtn_clickHandler() {
     dispatcher()(NavigationMessage(Constants::NAVIGATION_RESULT_DETAIL_VIEW));
 }
 
-void QuestionRevisionView::imageBtn_clickHandler() {
-    const QuestionPtr shown = question();
-    if (!shown)
-        return;
-    dispatcher()(LoadImageMessage(shown->image()));
-}
-
 void QuestionRevisionView::commentBtn_clickHandler() {
-    const QuestionPtr shown = question();
+    const QuestionPtr shown = shownQuestion();
     QWidget* app = application();
     if (!shown || !app)
         return;

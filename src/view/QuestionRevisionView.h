@@ -2,33 +2,25 @@
 
 #include "dto/Option.h"
 #include "dto/QuestionData.h"
-#include "view/PravikView.h"
+#include "view/QuestionScreen.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
-#include <QString>
 
 #include <functional>
-
-class QScrollArea;
 
 namespace lumeth {
 
 class CommentPopUpContainer;
-class Event;
-class ISpecificConstants;
-class ItemList;
 class ItemRenderer;
-class QuestionCard;
 class SkinnableButton;
-class StyledLabel;
 
 // The review of one question of a finished exam: its number, exam session, subject and statement,
 // and its options with the correct one marked and a wrong choice shown as such. From here the
 // student reads the question's comment in a pop-up, asks for its picture, and goes back to the
 // result list. What it shows follows the model's slot under revision.
-class QuestionRevisionView : public PravikView {
+class QuestionRevisionView : public QuestionScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionRevisionView)
 
@@ -52,27 +44,11 @@ public:
 
     [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
 
-    // What the layout shows, as on the question screen.
-    [[nodiscard]] static QString shortenYear(const QString& text, double unused, const QString& alsoUnused);
-    [[nodiscard]] double calculateStatementHeight(qint32 statementHeight, const QString& image) const;
-
-    [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
-
-    [[nodiscard]] QScrollArea* contentVG() const;
-    [[nodiscard]] StyledLabel* statementTA() const;
-    [[nodiscard]] StyledLabel* questionSubjectLb() const;
-    [[nodiscard]] StyledLabel* examSessionLb() const;
-    [[nodiscard]] StyledLabel* numberLb() const;
-    [[nodiscard]] ItemList* optionsList() const;
     [[nodiscard]] SkinnableButton* backBtn() const { return m_backBtn; }
     [[nodiscard]] SkinnableButton* commentBtn() const { return m_commentBtn; }
-    [[nodiscard]] SkinnableButton* imageBtn() const;
     [[nodiscard]] CommentPopUpContainer* commentPopUpContainer() const;
     // How many times the option list was made anew.
     [[nodiscard]] int rebuildCount() const { return m_rebuilds; }
-
-    // Content width = the screen's width less the column's left and right paddings.
-    [[nodiscard]] int contentWidth() const;
 
 signals:
     void optionsChanged();
@@ -80,11 +56,9 @@ signals:
 protected:
     void createChildren() override;
     void commitProperties() override;
-    void updateDisplayList(int width, int height) override;
+    [[nodiscard]] QuestionPtr shownQuestion() const override;
 
-    void addedToStageHandler(Event& event);
     void backBtn_clickHandler();
-    void imageBtn_clickHandler();
     void commentBtn_clickHandler();
 
 private:
@@ -93,14 +67,11 @@ private:
     void setOptions(const OptionListPtr& options);
     void bindOptions();
     void rebuildOptionsList();
-    [[nodiscard]] QuestionPtr question() const;
-    [[nodiscard]] bool hasPicture() const;
     [[nodiscard]] QWidget* application() const;
 
     QuestionDataPtr _questionData;
     OptionListPtr m_options;
     QList<QWidget*> actionBarArray;
-    const ISpecificConstants* m_specificConstants = nullptr;
 
     QPointer<PravikModel> m_boundModel;
     QList<QMetaObject::Connection> m_modelBindings;
@@ -109,7 +80,6 @@ private:
     std::function<ItemRenderer*()> m_rowFactory;
     int m_rebuilds = 0;
 
-    QuestionCard* m_card = nullptr;
     SkinnableButton* m_backBtn = nullptr;
     SkinnableButton* m_commentBtn = nullptr;
     // Parentless while closed; the screen deletes it when it goes.

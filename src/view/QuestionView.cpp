@@ -1,19 +1,15 @@
 #include "view/QuestionView.h"
 
 #include "messages/FinishExamMessage.h"
-#include "messages/LoadImageMessage.h"
 #include "messages/ObtainQuestionMessage.h"
 #include "messages/OptionSelectedMessage.h"
 #include "model/PravikModel.h"
-#include "platform/container/Injector.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinnableButton.h"
-#include "utils/ISpecificConstants.h"
 #include "view/components/FinishAlert.h"
-#include "view/components/QuestionCard.h"
 #include "view/renderers/OptionRenderer.h"
 
 #include <cmath>
@@ -39,10 +35,9 @@ QString text(const char* key, const QStringList& params = {}) {
 } // namespace
 
 QuestionView::QuestionView(QWidget* parent)
-    : PravikView(parent) {
+    : QuestionScreen(parent) {
     setObjectName(QStringLiteral("question"));
     setShowTime(true);
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
@@ -67,8 +62,7 @@ QuestionView::~QuestionView() {
 }
 
 void QuestionView::wire(Injector& injector) {
-    PravikView::wire(injector);
-    m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    QuestionScreen::wire(injector);
     bindModel(pravikModel());
 }
 
@@ -91,7 +85,7 @@ void QuestionView::bindModel(PravikModel* model) {
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    m_card->scrollToTop();
+    card()->scrollToTop();
     _questionData = questionData;
     invalidateProperties();
 }
@@ -111,83 +105,37 @@ OptionPtr QuestionView::getSelectedItem(const QuestionDataPtr& questionData) {
     return options->at(qsizetype(position));
 }
 
-QString QuestionView::shortenYear(const QString& text, double unused, const QString& alsoUnused) {
-    Q_UNUSED(unused)
-    Q_UNUSED(alsoUnused)
-    return QuestionCard::shortenYear(text);
-}
-
-double QuestionView::calculateStatementHeight(qint32 statementHeight, const QString& image) const {
-    Q_UNUSED(image)
-    return QuestionCard::calculateStatementHeight(statementHeight, hasPicture());
-}
-
-bool QuestionView::hasPicture() const {
+QuestionPtr QuestionView::shownQuestion() const {
     const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    return question && !question->image().isEmpty();
+    return shown ? shown->question() : nullptr;
 }
 
-int QuestionView::contentWidth() const {
-    return QuestionCard::contentWidth(width());
-}
-
-QScrollArea* QuestionView::contentVG() const {
-    return m_card;
-}
-StyledLabel* QuestionView::statementTA() const {
-    return m_card ? m_card->statementTA() : nullptr;
-}
-StyledLabel* QuestionView::questionSubjectLb() const {
-    return m_card ? m_card->questionSubjectLb() : nullptr;
-}
-StyledLabel* QuestionView::examSessionLb() const {
-    return m_card ? m_card->examSessionLb() : nullptr;
-}
-StyledLabel* QuestionView::numberLb() const {
-    return m_card ? m_card->numberLb() : nullptr;
-}
-ItemList* QuestionView::optionsList() const {
-    return m_card ? m_card->optionsList() : nullptr;
-}
-SkinnableButton* QuestionView::imageBtn() const {
-    return m_card ? m_card->imageBtn() : nullptr;
-}
 BorderImage* QuestionView::questionBackground() const {
-    return m_card ? m_card->questionBackground() : nullptr;
+    return card() ? card()->questionBackground() : nullptr;
 }
 
 void QuestionView::createChildren() {
-    PravikView::createChildren();
+    QuestionScreen::createChildren();
     m_contentGroup = new QWidget(this);
     m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
     m_contentGroup->hide();
 
-    m_card = new QuestionCard({.numberKey = kNumber,
-                               .sessionKey = kSession,
-                               .imageKey = kImage,
-                               .imageButtonStyle = QStringLiteral("actionIconBtn imageBtn"),
-                               .listStyle = QString()},
-                              m_contentGroup);
-    connect(m_card, &QuestionCard::layoutRequested, this, &QuestionView::invalidateDisplayList);
-    connect(m_card->imageBtn(), &SkinnableButton::clicked, this, &QuestionView::imageBtn_clickHandler);
-    ItemList* options = m_card->optionsList();
+    createCard({.numberKey = kNumber,
+                .sessionKey = kSession,
+                .imageKey = kImage,
+                .imageButtonStyle = QStringLiteral("actionIconBtn imageBtn"),
+                .listStyle = QString()},
+               m_contentGroup);
+    ItemList* options = card()->optionsList();
     options->setItemRendererFactory([] { return new OptionRenderer(); });
     options->addEventListener(QString::fromLatin1(ListEvent::CHANGE), this,
                               &QuestionView::optionsList_changeHandler);
     invalidateProperties();
 }
 
-void QuestionView::addedToStageHandler(Event& event) {
-    Q_UNUSED(event)
-    initialize();
-    m_card->fitSubjectToApplication();
-    invalidateDisplayList();
-}
-
 void QuestionView::commitProperties() {
-    PravikView::commitProperties();
-    if (!m_card)
+    QuestionScreen::commitProperties();
+    if (!card())
         return;
     PravikModel* model = pravikModel();
     const QuestionDataPtr shown = shownSlot();
@@ -201,11 +149,11 @@ void QuestionView::commitProperties() {
     setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
     setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
 
-    m_card->showQuestion(question);
+    card()->showQuestion(question);
 
     const OptionListPtr options = question ? question->options() : nullptr;
     m_listSlot = options ? shown : nullptr;
-    ItemList* list = m_card->optionsList();
+    ItemList* list = card()->optionsList();
     if (options != m_shownOptions) {
         m_shownOptions = options;
         list->setDataProvider(options);
@@ -238,11 +186,9 @@ void QuestionView::statementUpdateComplete(const QuestionDataPtr& shown) {
 }
 
 void QuestionView::updateDisplayList(int width, int height) {
-    PravikView::updateDisplayList(width, height);
-    if (!m_contentGroup)
-        return;
-    m_contentGroup->setGeometry(0, 0, width, height);
-    m_card->layOut(width, height, hasPicture());
+    if (m_contentGroup)
+        m_contentGroup->setGeometry(0, 0, width, height);
+    QuestionScreen::updateDisplayList(width, height);
 }
 
 void QuestionView::optionsList_changeHandler(Event& event) {
@@ -254,7 +200,7 @@ void QuestionView::optionsList_changeHandler(Event& event) {
     // pass, nor under the title of a slot whose content did not come.
     PravikModel* model = pravikModel();
     if (!model || !m_listSlot || model->questionData() != m_listSlot || slotUnderTitle() != m_listSlot) {
-        m_card->optionsList()->setSelectedIndex(change->oldIndex());
+        card()->optionsList()->setSelectedIndex(change->oldIndex());
         return;
     }
     dispatcher()(OptionSelectedMessage(change->newIndex(), change->oldIndex()));
@@ -278,13 +224,6 @@ void QuestionView::nextBtn_clickHandler() {
     if (index > getNumQuestions(model->questionsData()) - 1)
         return;
     dispatcher()(ObtainQuestionMessage(index));
-}
-
-void QuestionView::imageBtn_clickHandler() {
-    const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    if (question)
-        dispatcher()(LoadImageMessage(question->image()));
 }
 
 void QuestionView::finishBtn_clickHandler() {
