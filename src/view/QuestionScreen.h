@@ -9,7 +9,6 @@
 namespace lumeth {
 
 class Event;
-class Injector;
 class ISpecificConstants;
 class ItemList;
 class SkinnableButton;
