@@ -2,34 +2,25 @@
 
 #include "dto/Option.h"
 #include "dto/QuestionData.h"
-#include "view/PravikView.h"
+#include "view/QuestionScreen.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
-#include <QString>
 
 #include <functional>
 
-class QScrollArea;
-class QScroller;
-
 namespace lumeth {
 
-class BorderImage;
 class CommentPopUpContainer;
-class Event;
-class ISpecificConstants;
-class ItemList;
 class ItemRenderer;
 class SkinnableButton;
-class StyledLabel;
 
 // The review of one question of a finished exam: its number, exam session, subject and statement,
 // and its options with the correct one marked and a wrong choice shown as such. From here the
 // student reads the question's comment in a pop-up, asks for its picture, and goes back to the
 // result list. What it shows follows the model's slot under revision.
-class QuestionRevisionView : public PravikView {
+class QuestionRevisionView : public QuestionScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionRevisionView)
 
@@ -53,27 +44,11 @@ public:
 
     [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
 
-    // What the layout shows, as on the question screen.
-    [[nodiscard]] static QString shortenYear(const QString& text, double unused, const QString& alsoUnused);
-    [[nodiscard]] double calculateStatementHeight(qint32 statementHeight, const QString& image) const;
-
-    [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
-
-    [[nodiscard]] QScrollArea* contentVG() const { return m_contentVG; }
-    [[nodiscard]] StyledLabel* statementTA() const { return m_statementTA; }
-    [[nodiscard]] StyledLabel* questionSubjectLb() const { return m_questionSubjectLb; }
-    [[nodiscard]] StyledLabel* examSessionLb() const { return m_examSessionLb; }
-    [[nodiscard]] StyledLabel* numberLb() const { return m_numberLb; }
-    [[nodiscard]] ItemList* optionsList() const { return m_optionsList; }
     [[nodiscard]] SkinnableButton* backBtn() const { return m_backBtn; }
     [[nodiscard]] SkinnableButton* commentBtn() const { return m_commentBtn; }
-    [[nodiscard]] SkinnableButton* imageBtn() const { return m_imageBtn; }
     [[nodiscard]] CommentPopUpContainer* commentPopUpContainer() const;
     // How many times the option list was made anew.
     [[nodiscard]] int rebuildCount() const { return m_rebuilds; }
-
-    // Content width = the screen's width less the column's left and right paddings.
-    [[nodiscard]] int contentWidth() const;
 
 signals:
     void optionsChanged();
@@ -81,12 +56,9 @@ signals:
 protected:
     void createChildren() override;
     void commitProperties() override;
-    void updateDisplayList(int width, int height) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] QuestionPtr shownQuestion() const override;
 
-    void addedToStageHandler(Event& event);
     void backBtn_clickHandler();
-    void imageBtn_clickHandler();
     void commentBtn_clickHandler();
 
 private:
@@ -95,14 +67,11 @@ private:
     void setOptions(const OptionListPtr& options);
     void bindOptions();
     void rebuildOptionsList();
-    void layoutColumn(int width);
-    [[nodiscard]] QuestionPtr question() const;
     [[nodiscard]] QWidget* application() const;
 
     QuestionDataPtr _questionData;
     OptionListPtr m_options;
     QList<QWidget*> actionBarArray;
-    const ISpecificConstants* m_specificConstants = nullptr;
 
     QPointer<PravikModel> m_boundModel;
     QList<QMetaObject::Connection> m_modelBindings;
@@ -111,21 +80,10 @@ private:
     std::function<ItemRenderer*()> m_rowFactory;
     int m_rebuilds = 0;
 
-    QScrollArea* m_contentVG = nullptr;
-    QPointer<QScroller> m_scroller;
-    QWidget* m_column = nullptr;
-    BorderImage* m_questionBackground = nullptr;
-    StyledLabel* m_numberLb = nullptr;
-    StyledLabel* m_examSessionLb = nullptr;
-    StyledLabel* m_questionSubjectLb = nullptr;
-    StyledLabel* m_statementTA = nullptr;
-    ItemList* m_optionsList = nullptr;
-    SkinnableButton* m_imageBtn = nullptr;
     SkinnableButton* m_backBtn = nullptr;
     SkinnableButton* m_commentBtn = nullptr;
     // Parentless while closed; the screen deletes it when it goes.
     QPointer<CommentPopUpContainer> _commentPopUpContainer;
-    QString m_subject;
 };
 
 } // namespace lumeth

@@ -1,44 +1,23 @@
 #include "view/QuestionView.h"
 
 #include "messages/FinishExamMessage.h"
-#include "messages/LoadImageMessage.h"
 #include "messages/ObtainQuestionMessage.h"
 #include "messages/OptionSelectedMessage.h"
 #include "model/PravikModel.h"
-#include "platform/container/Injector.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/Binding.h"
-#include "platform/ui/BorderImage.h"
-#include "platform/ui/DensityBitmapSource.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinnableButton.h"
-#include "platform/ui/StyledLabel.h"
-#include "skin/ImageAssets.h"
 #include "utils/Constants.h"
-#include "utils/FixDeviceStyles.h"
-#include "utils/ISpecificConstants.h"
-#include "utils/LayoutUtils.h"
 #include "view/components/FinishAlert.h"
-#include "view/QuestionCardLayout.h"
 #include "view/renderers/OptionRenderer.h"
-
-#include <QEvent>
-#include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QScroller>
-
-#include <algorithm>
 
 #include <cmath>
 
 namespace lumeth {
 
 namespace {
-
-using namespace questioncard;
 
 const char* const kTitle = QT_TRID_NOOP("question.title");
 const char* const kSubtitle = QT_TRID_NOOP("question.subtitle");
@@ -57,10 +36,9 @@ QString text(const char* key, const QStringList& params = {}) {
 } // namespace
 
 QuestionView::QuestionView(QWidget* parent)
-    : PravikView(parent) {
+    : QuestionScreen(parent) {
     setObjectName(Constants::QUESTION_SCREEN);
     setShowTime(true);
-    addEventListener(QString::fromLatin1(Event::ADDED_TO_STAGE), this, &QuestionView::addedToStageHandler);
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
@@ -85,8 +63,7 @@ QuestionView::~QuestionView() {
 }
 
 void QuestionView::wire(Injector& injector) {
-    PravikView::wire(injector);
-    m_specificConstants = injector.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    QuestionScreen::wire(injector);
     bindModel(pravikModel());
 }
 
@@ -109,8 +86,7 @@ void QuestionView::bindModel(PravikModel* model) {
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
     initialize();
-    m_scroller->stop();
-    m_contentVG->verticalScrollBar()->setValue(0);
+    card()->scrollToTop();
     _questionData = questionData;
     invalidateProperties();
 }
@@ -130,94 +106,37 @@ OptionPtr QuestionView::getSelectedItem(const QuestionDataPtr& questionData) {
     return options->at(qsizetype(position));
 }
 
-QString QuestionView::shortenYear(const QString& text, double unused, const QString& alsoUnused) {
-    Q_UNUSED(unused)
-    Q_UNUSED(alsoUnused)
-    return text.mid(2, 2);
-}
-
-double QuestionView::calculateStatementHeight(qint32 statementHeight, const QString& image) const {
-    Q_UNUSED(image)
+QuestionPtr QuestionView::shownQuestion() const {
     const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    if (question && !question->image().isEmpty())
-        return statementHeight + LayoutUtils::getQuestionExtraPaddingBottom();
-    return statementHeight + LayoutUtils::getQuestionPaddingBottom();
+    return shown ? shown->question() : nullptr;
 }
 
-bool QuestionView::hasPicture() const {
-    const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    return question && !question->image().isEmpty();
-}
-
-int QuestionView::contentWidth() const {
-    return width() - columnPadding() - columnPadding();
+BorderImage* QuestionView::questionBackground() const {
+    return card() ? card()->questionBackground() : nullptr;
 }
 
 void QuestionView::createChildren() {
-    PravikView::createChildren();
+    QuestionScreen::createChildren();
     m_contentGroup = new QWidget(this);
     m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
     m_contentGroup->hide();
 
-    m_contentVG = new QScrollArea(m_contentGroup);
-    m_contentVG->setObjectName(QStringLiteral("contentVG"));
-    m_contentVG->setFrameShape(QFrame::NoFrame);
-    m_contentVG->setWidgetResizable(false);
-    m_contentVG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_contentVG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_contentVG->setFocusPolicy(Qt::NoFocus);
-    m_contentVG->viewport()->setAutoFillBackground(false);
-    // Made before the filter is in place: making it adds a child to the viewport.
-    m_scroller = QScroller::scroller(m_contentVG->viewport());
-    m_contentVG->viewport()->installEventFilter(this);
-
-    m_column = new QWidget;
-    m_column->setObjectName(QStringLiteral("column"));
-    m_contentVG->setWidget(m_column);
-    m_column->installEventFilter(this);
-
-    m_questionBackground = new BorderImage(m_column);
-    m_questionBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_numberLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_examSessionLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_questionSubjectLb = new StyledLabel(QStringLiteral("questionHeaderTxt"), m_column);
-    m_questionSubjectLb->setObjectName(QStringLiteral("questionSubjectLb"));
-    m_statementTA = new StyledLabel(QStringLiteral("questionTxt"), m_column);
-    m_statementTA->setObjectName(QStringLiteral("statementTA"));
-    m_statementTA->setWordWrap(true);
-    m_statementTA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QWidget* label : {static_cast<QWidget*>(m_numberLb), static_cast<QWidget*>(m_examSessionLb),
-                           static_cast<QWidget*>(m_questionSubjectLb), static_cast<QWidget*>(m_statementTA)})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_imageBtn = new SkinnableButton(QStringLiteral("actionIconBtn imageBtn"), m_column);
-    m_imageBtn->setObjectName(QStringLiteral("imageBtn"));
-    m_imageBtn->setLabel(text(kImage));
-    m_imageBtn->hide();
-    connect(m_imageBtn, &SkinnableButton::clicked, this, &QuestionView::imageBtn_clickHandler);
-
-    m_optionsList = new ItemList(QString(), m_column);
-    m_optionsList->setObjectName(QStringLiteral("optionsList"));
-    m_optionsList->setRowHeight(0);
-    m_optionsList->setScrollingEnabled(false);
-    m_optionsList->setItemRendererFactory([] { return new OptionRenderer(); });
-    m_optionsList->addEventListener(QString::fromLatin1(ListEvent::CHANGE), this,
-                                    &QuestionView::optionsList_changeHandler);
+    createCard({.numberKey = kNumber,
+                .sessionKey = kSession,
+                .imageKey = kImage,
+                .imageButtonStyle = QStringLiteral("actionIconBtn imageBtn"),
+                .listStyle = QString()},
+               m_contentGroup);
+    ItemList* options = card()->optionsList();
+    options->setItemRendererFactory([] { return new OptionRenderer(); });
+    options->addEventListener(QString::fromLatin1(ListEvent::CHANGE), this,
+                              &QuestionView::optionsList_changeHandler);
     invalidateProperties();
 }
 
-void QuestionView::addedToStageHandler(Event& event) {
-    Q_UNUSED(event)
-    initialize();
-    m_questionSubjectLb->setMaximumWidth(px(LayoutUtils::getSubjectWidth(DeviceInfo::applicationWidth())));
-    invalidateDisplayList();
-}
-
 void QuestionView::commitProperties() {
-    PravikView::commitProperties();
-    if (!m_column)
+    QuestionScreen::commitProperties();
+    if (!card())
         return;
     PravikModel* model = pravikModel();
     const QuestionDataPtr shown = shownSlot();
@@ -231,24 +150,17 @@ void QuestionView::commitProperties() {
     setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
     setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
 
-    m_statementTA->setText(question ? question->statement() : QString());
-    m_subject = question ? question->subject() : QString();
-    m_numberLb->setText(question && !std::isnan(question->number())
-                            ? text(kNumber, {numberText(question->number())})
-                            : QString());
-    const QString session =
-        question ? shortenYear(question->examSession(), current, question->subject()) : QString();
-    m_examSessionLb->setText(session.isEmpty() ? QString() : text(kSession, {session}));
+    card()->showQuestion(question);
 
     const OptionListPtr options = question ? question->options() : nullptr;
     m_listSlot = options ? shown : nullptr;
+    ItemList* list = card()->optionsList();
     if (options != m_shownOptions) {
         m_shownOptions = options;
-        m_optionsList->setDataProvider(options);
+        list->setDataProvider(options);
     }
     const OptionPtr chosen = getSelectedItem(shown);
-    m_optionsList->setSelectedIndex(chosen && options ? int(options->indexOf(chosen)) : -1);
-    m_imageBtn->setVisible(hasPicture());
+    list->setSelectedIndex(chosen && options ? int(options->indexOf(chosen)) : -1);
     statementUpdateComplete(shown);
     invalidateDisplayList();
 }
@@ -275,84 +187,9 @@ void QuestionView::statementUpdateComplete(const QuestionDataPtr& shown) {
 }
 
 void QuestionView::updateDisplayList(int width, int height) {
-    PravikView::updateDisplayList(width, height);
-    if (!m_contentGroup)
-        return;
-    m_contentGroup->setGeometry(0, 0, width, height);
-    m_contentVG->setGeometry(0, 0, width, height);
-    layoutColumn(width);
-}
-
-void QuestionView::applySubjectWidth(int subjectX) {
-    const int available = contentWidth() - subjectX - cardInset();
-    const int width = std::min(m_questionSubjectLb->maximumWidth(), std::max(available, 0));
-    setElided(m_questionSubjectLb, m_subject, width);
-    m_questionSubjectLb->resize(width, m_questionSubjectLb->sizeHint().height());
-}
-
-void QuestionView::layoutColumn(int width) {
-    const int padding = columnPadding();
-    const int content = std::max(contentWidth(), 0);
-    m_column->resize(width, m_column->height());
-
-    // The statement takes the content width; its text keeps clear of the card's edges.
-    m_statementTA->setContentsMargins(cardInset(), 0, cardInset(), 0);
-    m_statementTA->setFixedWidth(content);
-    m_optionsList->setFixedWidth(content);
-
-    const int statementHeight = m_statementTA->heightForWidth(content);
-    const int statementY = px(LayoutUtils::getQuestionQuestionTxtY());
-    m_statementTA->setGeometry(padding, statementY, content, statementHeight);
-    const int blockHeight = px(calculateStatementHeight(qint32(m_statementTA->height()), QString()));
-
-    if (FixDeviceStyles::isOldSmartphone())
-        m_questionBackground->setSource(ImageAssets::QUESTION_BKG_160_OLD);
-    else
-        m_questionBackground->setSource(
-            DensityBitmapSource(ImageAssets::QUESTION_BKG_160, ImageAssets::QUESTION_BKG_240,
-                                ImageAssets::QUESTION_BKG_320, ImageAssets::QUESTION_BKG_480));
-    m_questionBackground->setGeometry(padding, 0, content, blockHeight);
-
-    // The header line: the question's number, its exam session and its subject. Each starts at
-    // its designed place, or after the one before it where that one is wider.
-    const int headerY = px(LayoutUtils::getQuestionHeaderTxtY());
-    const int inset = cardInset();
-    const int gap = scaled(10);
-    const int numberWidth = m_numberLb->text().isEmpty() ? 0 : m_numberLb->sizeHint().width();
-    m_numberLb->setGeometry(padding + inset, headerY, numberWidth, m_numberLb->sizeHint().height());
-    const int sessionX = std::max(px(LayoutUtils::getQuestionExamSessionLbX()), inset + numberWidth + gap);
-    const int sessionWidth = m_examSessionLb->text().isEmpty() ? 0 : m_examSessionLb->sizeHint().width();
-    m_examSessionLb->setGeometry(padding + sessionX, headerY, sessionWidth,
-                                 m_examSessionLb->sizeHint().height());
-    const int subjectX = std::max(px(LayoutUtils::getQuestionSubjectLbX()), sessionX + sessionWidth + gap);
-    applySubjectWidth(subjectX);
-    m_questionSubjectLb->move(padding + subjectX, headerY);
-
-    if (hasPicture()) {
-        const QSize button = m_imageBtn->sizeHint();
-        const int room = blockHeight - (statementY + statementHeight);
-        m_imageBtn->setGeometry(padding + inset, statementY + statementHeight + (room - button.height()) / 2,
-                                std::min(button.width(), content - 2 * inset), button.height());
-    }
-
-    const int listY = blockHeight + sectionGap();
-    const int listHeight = m_optionsList->heightForWidth(content);
-    m_optionsList->setGeometry(padding, listY, content, listHeight);
-    const int columnHeight = listY + listHeight + sectionGap();
-    if (m_column->size() != QSize(width, columnHeight))
-        m_column->resize(width, columnHeight);
-}
-
-bool QuestionView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_column) {
-        // A text or a row changed its size.
-        if (event->type() == QEvent::LayoutRequest)
-            invalidateDisplayList();
-        return false;
-    }
-    if (m_contentVG && watched == m_contentVG->viewport())
-        feedScroller(m_scroller, m_contentVG->viewport(), event);
-    return PravikView::eventFilter(watched, event);
+    if (m_contentGroup)
+        m_contentGroup->setGeometry(0, 0, width, height);
+    QuestionScreen::updateDisplayList(width, height);
 }
 
 void QuestionView::optionsList_changeHandler(Event& event) {
@@ -364,7 +201,7 @@ void QuestionView::optionsList_changeHandler(Event& event) {
     // pass, nor under the title of a slot whose content did not come.
     PravikModel* model = pravikModel();
     if (!model || !m_listSlot || model->questionData() != m_listSlot || slotUnderTitle() != m_listSlot) {
-        m_optionsList->setSelectedIndex(change->oldIndex());
+        card()->optionsList()->setSelectedIndex(change->oldIndex());
         return;
     }
     dispatcher()(OptionSelectedMessage(change->newIndex(), change->oldIndex()));
@@ -388,13 +225,6 @@ void QuestionView::nextBtn_clickHandler() {
     if (index > getNumQuestions(model->questionsData()) - 1)
         return;
     dispatcher()(ObtainQuestionMessage(index));
-}
-
-void QuestionView::imageBtn_clickHandler() {
-    const QuestionDataPtr shown = shownSlot();
-    const QuestionPtr question = shown ? shown->question() : nullptr;
-    if (question)
-        dispatcher()(LoadImageMessage(question->image()));
 }
 
 void QuestionView::finishBtn_clickHandler() {

@@ -2,30 +2,23 @@
 
 #include "dto/Option.h"
 #include "dto/QuestionData.h"
-#include "view/PravikView.h"
+#include "view/QuestionScreen.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
-#include <QString>
-
-class QScrollArea;
-class QScroller;
 
 namespace lumeth {
 
 class BorderImage;
 class Event;
-class ISpecificConstants;
-class ItemList;
 class SkinnableButton;
-class StyledLabel;
 
 // The exam's question screen: the question of the shown slot (its number, exam session, subject,
 // statement and options), the picture button where the question has a picture, and previous,
 // finish and next on the action bar. It changes nothing itself: every action is a message, and
 // what it shows follows the model. While it is current the header shows the exam clock.
-class QuestionView : public PravikView {
+class QuestionView : public QuestionScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionView)
 
@@ -44,41 +37,23 @@ public:
     // What the layout shows.
     [[nodiscard]] static double getNumQuestions(const QuestionDataListPtr& questions);
     [[nodiscard]] static OptionPtr getSelectedItem(const QuestionDataPtr& questionData);
-    // The characters at positions 2 and 3 of text (fewer for a shorter one); the other arguments
-    // only make the layout ask again.
-    [[nodiscard]] static QString shortenYear(const QString& text, double unused, const QString& alsoUnused);
-    [[nodiscard]] double calculateStatementHeight(qint32 statementHeight, const QString& image) const;
-
-    [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
 
     [[nodiscard]] QWidget* contentGroup() const { return m_contentGroup; }
-    [[nodiscard]] QScrollArea* contentVG() const { return m_contentVG; }
-    [[nodiscard]] StyledLabel* statementTA() const { return m_statementTA; }
-    [[nodiscard]] StyledLabel* questionSubjectLb() const { return m_questionSubjectLb; }
-    [[nodiscard]] StyledLabel* examSessionLb() const { return m_examSessionLb; }
-    [[nodiscard]] StyledLabel* numberLb() const { return m_numberLb; }
-    [[nodiscard]] ItemList* optionsList() const { return m_optionsList; }
     [[nodiscard]] SkinnableButton* prevBtn() const { return m_prevBtn; }
     [[nodiscard]] SkinnableButton* finishBtn() const { return m_finishBtn; }
     [[nodiscard]] SkinnableButton* nextBtn() const { return m_nextBtn; }
-    [[nodiscard]] SkinnableButton* imageBtn() const { return m_imageBtn; }
-    [[nodiscard]] BorderImage* questionBackground() const { return m_questionBackground; }
-
-    // Content width = the screen's width less the column's left and right paddings.
-    [[nodiscard]] int contentWidth() const;
+    [[nodiscard]] BorderImage* questionBackground() const;
 
 protected:
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList(int width, int height) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] QuestionPtr shownQuestion() const override;
 
-    void addedToStageHandler(Event& event);
     void optionsList_changeHandler(Event& event);
     void prevBtn_clickHandler();
     void nextBtn_clickHandler();
     void finishBtn_clickHandler();
-    void imageBtn_clickHandler();
 
 private:
     void bindModel(PravikModel* model);
@@ -87,14 +62,10 @@ private:
     [[nodiscard]] QuestionDataPtr shownSlot() const;
     // The slot at the model's current position, the one the title names.
     [[nodiscard]] QuestionDataPtr slotUnderTitle() const;
-    void layoutColumn(int width);
-    void applySubjectWidth(int subjectX);
     void finishExam();
-    [[nodiscard]] bool hasPicture() const;
 
     QuestionDataPtr _questionData;
     QList<QWidget*> actionBarArray;
-    const ISpecificConstants* m_specificConstants = nullptr;
 
     QPointer<PravikModel> m_boundModel;
     QList<QMetaObject::Connection> m_bindings;
@@ -103,20 +74,9 @@ private:
     QuestionDataPtr m_listSlot;
 
     QWidget* m_contentGroup = nullptr;
-    QScrollArea* m_contentVG = nullptr;
-    QScroller* m_scroller = nullptr;
-    QWidget* m_column = nullptr;
-    BorderImage* m_questionBackground = nullptr;
-    StyledLabel* m_numberLb = nullptr;
-    StyledLabel* m_examSessionLb = nullptr;
-    StyledLabel* m_questionSubjectLb = nullptr;
-    StyledLabel* m_statementTA = nullptr;
-    ItemList* m_optionsList = nullptr;
-    SkinnableButton* m_imageBtn = nullptr;
     SkinnableButton* m_prevBtn = nullptr;
     SkinnableButton* m_finishBtn = nullptr;
     SkinnableButton* m_nextBtn = nullptr;
-    QString m_subject;
 };
 
 } // namespace lumeth

@@ -3,6 +3,9 @@
 #include "platform/style/StyleClient.h"
 
 #include <QPalette>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace lumeth {
 
@@ -20,6 +23,19 @@ StyledLabel::~StyledLabel() = default;
 
 void StyledLabel::setStyleName(const QString& styleName) {
     m_style->setStyleName(styleName);
+}
+
+int StyledLabel::heightForText(const QString& text, int width) const {
+    // As a plain-text label measures its text: its lines within its margins, tabs expanded.
+    const QMargins margins = contentsMargins();
+    const int extra = 2 * margin();
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    flags |= Qt::TextExpandTabs;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    const int room = width - extra - margins.left() - margins.right();
+    const QRect lines = fontMetrics().boundingRect(0, 0, room, 2000, flags, text);
+    return std::max(lines.height() + extra + margins.top() + margins.bottom(), minimumHeight());
 }
 
 void StyledLabel::applyStyles() {

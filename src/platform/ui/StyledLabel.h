@@ -20,6 +20,9 @@ public:
     [[nodiscard]] StyleClient& style() const { return *m_style; }
     void setStyleName(const QString& styleName);
 
+    // The height heightForWidth(width) gives once the label shows text, the label left as it is.
+    [[nodiscard]] int heightForText(const QString& text, int width) const;
+
 private:
     void applyStyles();
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "dto/Option.h"
-#include "platform/ui/ItemRenderer.h"
+#include "view/renderers/OptionRow.h"
 
 #include <QMetaObject>
-#include <QString>
 
 namespace lumeth {
 
@@ -17,7 +15,7 @@ class StyledLabel;
 // own selected flag, the student's choice. A row given a chosen option while it is in its normal
 // state shows its texts in the choice's colours, and keeps them: the screen makes every row anew
 // for each question.
-class OptionRevisionRenderer : public ItemRenderer {
+class OptionRevisionRenderer : public OptionRow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionRevisionRenderer)
 
@@ -30,58 +28,29 @@ public:
     ~OptionRevisionRenderer() override;
 
     void setData(const QVariant& data) override;
-    void setItemIndex(int index) override;
     void setSelected(bool selected) override;
 
-    [[nodiscard]] const OptionPtr& option() const { return m_option; }
-    // The row's 1-based position.
-    [[nodiscard]] int index() const { return m_index; }
-    // "normal", "hovered" or "selected".
-    [[nodiscard]] QString currentState() const;
     // Whether the row was given the student's choice in its normal state.
     [[nodiscard]] bool marksChoice() const { return m_marksChoice; }
 
     [[nodiscard]] OptionRevisionRendererBkg* optionBkg() const { return m_optionBkg; }
-    [[nodiscard]] StyledLabel* indexTxt() const { return m_indexTxt; }
-    [[nodiscard]] StyledLabel* responseTxt() const { return m_responseTxt; }
-
-    [[nodiscard]] bool hasHeightForWidth() const override;
-    [[nodiscard]] int heightForWidth(int width) const override;
-    [[nodiscard]] QSize sizeHint() const override;
-
-signals:
-    void optionChanged();
-    void indexChanged();
+    [[nodiscard]] StyledLabel* indexTxt() const { return numberText(); }
+    [[nodiscard]] StyledLabel* responseTxt() const { return valueText(); }
 
 protected:
     void createChildren() override;
-    void commitProperties() override;
-    void updateDisplayList(int width, int height) override;
+    [[nodiscard]] QWidget* createBackground() override;
+    void applyState() override;
+    void textStyleChanged() override;
+    void optionReplaced() override;
 
 private:
-    struct Insets {
-        int gap;
-        int padding;
-        int numberX;
-        int numberWidth;
-        int textX;
-        int right;
-    };
-    [[nodiscard]] static Insets insets();
-
-    void setOption(const OptionPtr& option);
     void markChoice();
-    void applyColours();
 
-    OptionPtr m_option;
-    int m_index = 1;
     bool m_marksChoice = false;
-    QMetaObject::Connection m_valueConnection;
     QMetaObject::Connection m_selectedConnection;
 
     OptionRevisionRendererBkg* m_optionBkg = nullptr;
-    StyledLabel* m_indexTxt = nullptr;
-    StyledLabel* m_responseTxt = nullptr;
 };
 
 } // namespace lumeth
