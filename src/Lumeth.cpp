@@ -1,12 +1,12 @@
 #include "Lumeth.h"
 
 #include "configuration/EditionConfiguration.h"
+#include "korvframework/event/KorvEventDispatcher.h"
+#include "korvframework/event/ViewStateChangeEvent.h"
 #include "messages/ErrorMessage.h"
 #include "messages/LoadConfigMessage.h"
 #include "messages/LogoutMessage.h"
 #include "messages/NavigationMessage.h"
-#include "korvframework/event/KorvEventDispatcher.h"
-#include "korvframework/event/ViewStateChangeEvent.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
 #include "platform/container/Injector.h"
@@ -21,8 +21,6 @@
 #include "utils/Constants.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/ISpecificConstants.h"
-#include "view/PravikView.h"
-#include "view/ViewManager.h"
 #include "view/components/ActionBar.h"
 #include "view/components/AdvertisingBar.h"
 #include "view/components/ErrorAlert.h"
@@ -31,7 +29,9 @@
 #include "view/components/ImageViewerHost.h"
 #include "view/components/LoadingOverlay.h"
 #include "view/components/StartUpSplash.h"
+#include "view/PravikView.h"
 #include "view/renderers/DetailQuestionRenderer.h"
+#include "view/ViewManager.h"
 
 #include <QPalette>
 #include <QResizeEvent>
@@ -43,8 +43,6 @@ Lumeth::Lumeth(std::unique_ptr<CommonConfiguration> configuration, QWidget* pare
     : UIComponent(parent)
     , m_configuration(configuration ? std::move(configuration) : std::make_unique<EditionConfiguration>()) {
     setObjectName(QStringLiteral("Lumeth"));
-    // The look first: fonts, skins and the style sheet, before any control is made.
-    skin::initialize();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(BACKGROUND_COLOR));
     setPalette(palette);
@@ -75,7 +73,37 @@ PravikView* Lumeth::currentView() const {
     return m_vm ? m_vm->currentView() : nullptr;
 }
 
+void Lumeth::setVisible(bool visible) {
+    const bool showing = m_showing;
+    m_showing = visible;
+    UIComponent::setVisible(visible);
+    m_showing = showing;
+}
+
 void Lumeth::createChildren() {
+    // Unscaled (SPLASH_SCREEN_SCALE_MODE), above everything until the first screen arrives.
+    m_splash = new StartUpSplash(this);
+    m_splash->setGeometry(rect());
+    connect(m_splash, &StartUpSplash::firstPainted, this, &Lumeth::splashPaintedHandler,
+            Qt::QueuedConnection);
+    // Made on show, the first frame shows the splash alone and costs what the splash costs: the look
+    // and the rest of the frame follow once it has been painted.
+    if (!m_showing)
+        createShell();
+    m_initialized = true;
+    buildContainerWhenReady();
+}
+
+void Lumeth::splashPaintedHandler() {
+    createShell();
+    loadConfigWhenReady();
+}
+
+void Lumeth::createShell() {
+    if (m_vm)
+        return;
+    // The look before any control is made: fonts, skins and the style sheet.
+    skin::initialize();
     m_header = new Header(this);
     m_vm = new ViewManager(this);
     m_actionBar = new ActionBar(this);
@@ -88,24 +116,26 @@ void Lumeth::createChildren() {
     column->addWidget(m_vm, 1);
     column->addWidget(m_actionBar);
     column->addWidget(m_advertisingBar);
+    if (isVisible()) {
+        for (QWidget* child : {static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_vm),
+                               static_cast<QWidget*>(m_actionBar), static_cast<QWidget*>(m_advertisingBar)})
+            child->show();
+    }
 
     // Above everything, outside the layout: showing it never lays the screen out again.
     m_questionLoadingBI = new LoadingOverlay(this);
     m_questionLoadingBI->setGeometry(rect());
     m_questionLoadingBI->hide();
 
-    // Unscaled (SPLASH_SCREEN_SCALE_MODE), above everything until the first screen arrives.
-    m_splash = new StartUpSplash(this);
-    m_splash->setGeometry(rect());
-    m_splash->raise();
-    connect(m_splash, &StartUpSplash::firstPainted, this, &Lumeth::loadConfigWhenReady, Qt::QueuedConnection);
+    if (m_splash)
+        m_splash->raise();
 
     m_header->addEventListener(QString::fromLatin1(Header::GO_HOME), this, &Lumeth::headerGoHomeHandler);
     m_header->addEventListener(QString::fromLatin1(Header::LOG_OUT), this, &Lumeth::headerLogOutHandler);
 
     initializeAppHandler();
-    m_initialized = true;
-    buildContainerWhenReady();
+    if (m_container)
+        wireShell();
 }
 
 void Lumeth::resizeEvent(QResizeEvent* event) {
@@ -154,8 +184,23 @@ void Lumeth::wire(Injector& injector) {
     m_store = injector.get<EncryptedLocalStore>();
     injector.handle<NavigationMessage>(this, &Lumeth::navigationHandler);
     injector.handle<ErrorMessage>(this, &Lumeth::showErrorAdvisor);
+    if (PravikModel* model = m_pravikModel) {
+        // A clock started while the app is inactive (an exam whose question list arrived then)
+        // waits for the activation like one stopped by the deactivation.
+        connect(model->timer(), &RepeatingTimer::started, this, [this, model] {
+            const Stage* onStage = stage();
+            if (onStage && !onStage->isActive()) {
+                model->timer()->stop();
+                _timePaused = true;
+            }
+        });
+    }
+    if (m_vm)
+        wireShell();
+}
 
-    // The children that follow the model and the edition constants.
+// The children that follow the model and the edition constants.
+void Lumeth::wireShell() {
     if (m_specificConstants) {
         m_header->setConstants(m_specificConstants);
         m_advertisingBar->setConstants(m_specificConstants);
@@ -167,15 +212,6 @@ void Lumeth::wire(Injector& injector) {
                [header = m_header, model] { header->setTimeValue(model->timeValue()); });
         follow(m_questionLoadingBI, model, &PravikModel::loadingChanged,
                [overlay = m_questionLoadingBI, model] { overlay->setShown(model->loading()); });
-        // A clock started while the app is inactive (an exam whose question list arrived then)
-        // waits for the activation like one stopped by the deactivation.
-        connect(model->timer(), &RepeatingTimer::started, this, [this, model] {
-            const Stage* onStage = stage();
-            if (onStage && !onStage->isActive()) {
-                model->timer()->stop();
-                _timePaused = true;
-            }
-        });
     }
     applyCurrentView();
 }
@@ -200,7 +236,7 @@ void Lumeth::initializeHandler() {
 // The first screen comes only after the window has shown the splash: nothing of the start may stand
 // between the window's appearing and its first frame.
 void Lumeth::loadConfigWhenReady() {
-    if (!m_storeRead || m_configLoaded)
+    if (!m_storeRead || m_configLoaded || !m_vm)
         return;
     if (m_splash && isVisible() && !m_splash->isPainted())
         return;
@@ -209,7 +245,8 @@ void Lumeth::loadConfigWhenReady() {
 }
 
 void Lumeth::navigationHandler(const NavigationMessage& message) {
-    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW), message.navigationString, 0);
+    ViewStateChangeEvent change(QString::fromLatin1(ViewStateChangeEvent::MODIFY_VIEW),
+                                message.navigationString, 0);
     KorvEventDispatcher::getInstance().dispatchEvent(change);
 }
 
@@ -238,9 +275,9 @@ void Lumeth::followCurrentView() {
     if (!view)
         return;
     const auto apply = [this] { applyCurrentView(); };
-    for (auto signal : {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
-                        &PravikView::isHomeChanged, &PravikView::hideHeaderChanged,
-                        &PravikView::hideActionBarChanged})
+    for (auto signal :
+         {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
+          &PravikView::isHomeChanged, &PravikView::hideHeaderChanged, &PravikView::hideActionBarChanged})
         m_viewConnections.append(connect(view, signal, this, apply));
 }
 
@@ -273,15 +310,14 @@ void Lumeth::goHomeHandler() {
     alert->setDestroyOnClose(true);
     alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
     const QPointer<Lumeth> self(this);
-    alert->addEventListener(
-        QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
-        [self, alert](Event& event) {
-            alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE), self.data(),
-                                       QStringLiteral("loseExamClosed"));
-            const auto* closed = dynamic_cast<PopUpEvent*>(&event);
-            if (self && closed && closed->data().toString() == FinishAlert::YES)
-                self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
-        });
+    alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
+                            [self, alert](Event& event) {
+                                alert->removeEventListener(QString::fromLatin1(PopUpEvent::CLOSE),
+                                                           self.data(), QStringLiteral("loseExamClosed"));
+                                const auto* closed = dynamic_cast<PopUpEvent*>(&event);
+                                if (self && closed && closed->data().toString() == FinishAlert::YES)
+                                    self->m_dispatcher(NavigationMessage(Constants::NAVIGATION_CONFIG_VIEW));
+                            });
     alert->open(this, true);
     PopUpManager::centerPopUp(alert);
 }

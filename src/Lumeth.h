@@ -74,6 +74,9 @@ public:
     void deactivateHandler(Event& event);
     void activateHandler(Event& event);
 
+    // Shown before its first polish (as main does), it makes only the splash at first.
+    void setVisible(bool visible) override;
+
 signals:
     void currentViewChanged();
 
@@ -82,6 +85,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void splashPaintedHandler();
+    void createShell();
+    void wireShell();
     void initializeAppHandler();
     void addedToStageHandler(Event& event);
     void buildContainerWhenReady();
@@ -108,6 +114,7 @@ private:
 
     QPointer<PravikView> m_followed;
     QList<QMetaObject::Connection> m_viewConnections;
+    bool m_showing = false;
     bool m_initialized = false;
     bool m_onStage = false;
     bool m_storeRead = false;

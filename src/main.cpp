@@ -4,6 +4,7 @@
 #include "platform/device/FirstFrameProbe.h"
 #include "platform/device/StartUpWarmUp.h"
 #include "platform/ui/Stage.h"
+#include "skin/EmbeddedFonts.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     device.apply();
+    // Registering the embedded fonts takes longer than the whole first frame, which draws no text:
+    // they are registered beside it, and the look that follows it waits for them.
+    const lumeth::EmbeddedFonts::BackgroundRegistration fonts;
 
     const QPointer<lumeth::Lumeth> lumeth = new lumeth::Lumeth();
     lumeth->setAttribute(Qt::WA_DeleteOnClose);

@@ -42,6 +42,7 @@
 #include "platform/ui/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
+#include "skin/EmbeddedFonts.h"
 #include "utils/Constants.h"
 #include "view/components/ImagePopUpContainer.h"
 #include "view/QuestionView.h"
@@ -320,6 +321,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     device.apply();
+    // As src/main.cpp: the embedded fonts are registered beside the first frame.
+    const EmbeddedFonts::BackgroundRegistration fonts;
 
     auto* lumeth = new Lumeth(service.isEmpty() ? std::make_unique<EditionConfiguration>()
                                                 : std::make_unique<EditionConfiguration>(service));

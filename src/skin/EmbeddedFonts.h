@@ -19,6 +19,17 @@ public:
     // returns the families that are available. Needs a QGuiApplication.
     static QStringList registerAll();
 
+    // Registers the fonts on a thread of its own while the program goes on; registerAll() then
+    // waits for that registration. Made after the application object, gone before it: it waits
+    // for the registration to end.
+    class BackgroundRegistration final {
+    public:
+        BackgroundRegistration();
+        ~BackgroundRegistration();
+        BackgroundRegistration(const BackgroundRegistration&) = delete;
+        BackgroundRegistration& operator=(const BackgroundRegistration&) = delete;
+    };
+
     // The embedded font files, as resource paths.
     [[nodiscard]] static QStringList files();
 };

@@ -97,6 +97,8 @@ private slots:
     void splashOfTheDevice();
     void firstFrameShowsTheSplash_data();
     void firstFrameShowsTheSplash();
+    void shownBeforeItsFirstPolish_data();
+    void shownBeforeItsFirstPolish();
 
     void clockPausesWhileInactive();
     void clockStartedWhileInactiveWaitsForActivation();
@@ -406,6 +408,59 @@ void tst_Lumeth::firstFrameShowsTheSplash() {
     QVERIFY(!shell.app->splash());
     shell.app->removeEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
                                    QStringLiteral("record"));
+}
+
+void tst_Lumeth::shownBeforeItsFirstPolish_data() {
+    QTest::addColumn<bool>("loginEnabled");
+    QTest::addColumn<QString>("firstScreen");
+    QTest::newRow("sign-in: the login screen") << true << "login";
+    QTest::newRow("no sign-in: the set-up screen") << false << "config";
+}
+
+// Shown first, as main shows it: its first frame is made of the splash alone, the rest of the frame
+// follows under the splash once that frame is painted, and the first screen comes after it.
+void tst_Lumeth::shownBeforeItsFirstPolish() {
+    QFETCH(bool, loginEnabled);
+    QFETCH(QString, firstScreen);
+    NavigationModelTestAccess::reset();
+    const auto reset = qScopeGuard([] { NavigationModelTestAccess::reset(); });
+    QSemaphore held;
+    auto configuration = std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled,
+                                                              StoredItems{}, StorePath::Edition);
+    configuration->storeHeld = &held;
+    auto app = std::make_unique<Lumeth>(std::move(configuration));
+    const auto answer = qScopeGuard([&held] { held.release(2); });
+    app->resize(480, 800);
+    app->show();
+    QPointer<StartUpSplash> splash = app->splash();
+    QVERIFY(splash);
+    QCOMPARE(app->vm(), nullptr);
+    QWidgetList atFirstPaint;
+    QObject::connect(splash, &StartUpSplash::firstPainted, app.get(),
+                     [&] { atFirstPaint = app->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); });
+    new Stage(app.get());
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QTRY_VERIFY(splash->isPainted());
+    QCOMPARE(atFirstPaint, QWidgetList{splash});
+
+    QTRY_VERIFY(app->vm());
+    if (loginEnabled) {
+        // The store has not answered: the frame stands under the splash, which still covers the window.
+        QCoreApplication::processEvents();
+        QCOMPARE(app->currentView(), nullptr);
+        QVERIFY(splash->isVisible());
+        QCOMPARE(app->childAt(app->rect().center()), splash.data());
+    }
+
+    held.release(2);
+    QTRY_VERIFY(app->currentView());
+    QCOMPARE(app->currentView()->objectName(), firstScreen);
+    QTRY_VERIFY(!splash);
+    QVERIFY(app->vm()->isVisible());
+    QVERIFY(app->currentView()->isVisible());
+    QVERIFY(app->advertisingBar()->isVisible());
+    QCOMPARE(app->header()->isVisible(), firstScreen != QLatin1String("login"));
+    QVERIFY(!app->advertisingBar()->bannerImg()->source().isEmpty());
 }
 
 void tst_Lumeth::clockPausesWhileInactive() {
