@@ -26,7 +26,7 @@ struct Constant {
 };
 
 bool parseMargins(const QString& text, Line* line, QString* error) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+) +(\\d+) +(\\d+) +(\\d+) +at +(\\d+)$"));
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+) +(\\d+) +(\\d+) +(\\d+) +at +(\\d+|-)$"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch()) {
         *error =
