@@ -45,6 +45,8 @@ void tst_BorderImageMargins::marginsOfImage_data() {
         << IA::QUESTION_BKG_160 << QSize(60, 60) << QMargins(10, 10, 10, 10);
     QTest::newRow("drawn at another size than its own")
         << IA::PREV_BTN_UPSKIN_240 << QSize(150, 150) << QMargins(42, 32, 4, 32);
+    QTest::newRow("each axis scales by itself")
+        << IA::REVISION_RESPONSE_BKG_GOOD_240 << QSize(128, 68) << QMargins(24, 12, 20, 12);
     QTest::newRow("empty size") << IA::PREV_BTN_UPSKIN_240 << QSize() << QMargins();
     QTest::newRow("not a border image") << IA::HEADER_BKG_240 << QSize(48, 70) << QMargins();
     QTest::newRow("edition image") << EditionImages::HOME_BTN_UPSKIN_240 << QSize(83, 70) << QMargins();
