@@ -4,23 +4,59 @@
 # A prebuilt renderer may be named for builds whose target cannot run on the build machine.
 set(LUMETH_ASSETGEN_EXECUTABLE "" CACHE FILEPATH "Host build of lumeth_assetgen (empty: build it here)")
 
-# lumeth_add_image_assets(<target> MANIFEST <file> UNDER <folder> PREFIX <resource prefix>)
-# Renders every image of the manifest whose master lies under <folder> (both relative to src/) at the
-# pixel size of each density class the manifest gives, and embeds the PNGs in <target> as
-# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png).
-#
-# Manifest lines: <NAME>, <master>, <class>=<W>x<H> [<class>=<W>x<H>...][, cover]
-# "cover" keeps the drawing's proportions and crops it to each size; otherwise it is stretched.
-function(lumeth_add_image_assets target)
-    cmake_parse_arguments(ARG "" "MANIFEST;UNDER;PREFIX" "" ${ARGN})
-    set(manifest ${PROJECT_SOURCE_DIR}/src/${ARG_MANIFEST})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+# Headers written from the manifest; targets that use them include this folder.
+set(LUMETH_CATALOGUE_INCLUDE_DIR ${PROJECT_BINARY_DIR}/catalogue)
+
+macro(lumeth_assetgen_command)
     if(LUMETH_ASSETGEN_EXECUTABLE)
         set(assetgen ${LUMETH_ASSETGEN_EXECUTABLE})
         set(assetgen_dep ${LUMETH_ASSETGEN_EXECUTABLE})
     else()
         set(assetgen $<TARGET_FILE:lumeth_assetgen>)
         set(assetgen_dep lumeth_assetgen)
+    endif()
+endmacro()
+
+# Adds a header that lumeth_assetgen writes in <mode> from the manifest and a template under src/
+# to <target>, which compiles only after it is written, and makes it includable as <header>.
+function(lumeth_add_catalogue_header target mode manifest header template)
+    set(output ${LUMETH_CATALOGUE_INCLUDE_DIR}/${header})
+    set(template ${PROJECT_SOURCE_DIR}/src/${template})
+    lumeth_assetgen_command()
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${assetgen} ${mode} ${manifest} ${template} ${output} ${ARGN}
+        DEPENDS ${manifest} ${template} ${assetgen_dep}
+        COMMENT "Writing ${header}"
+        VERBATIM)
+    set_source_files_properties(${output} PROPERTIES SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE ${output})
+    target_include_directories(${target} PUBLIC ${LUMETH_CATALOGUE_INCLUDE_DIR})
+endfunction()
+
+# lumeth_add_image_assets(<target> MANIFEST <file> UNDER <folder> PREFIX <resource prefix>
+#                         [HEADER <header> TEMPLATE <template> [BY_CLASS]])
+# Renders every image of the manifest whose master lies under <folder> (both relative to src/) at the
+# pixel size of each density class the manifest gives, and embeds the PNGs in <target> as
+# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png). With
+# HEADER, <target> gets the header of their constants (see tools/assetgen), in the order of the
+# images or, BY_CLASS, of the density classes.
+#
+# Manifest lines: <NAME>, <master>, <class>=<W>x<H> [<class>=<W>x<H>...][, <margins>[, cover]]
+# "cover" keeps the drawing's proportions and crops it to each size; otherwise it is stretched.
+# The margins go to the table of lumeth_add_image_margins.
+function(lumeth_add_image_assets target)
+    cmake_parse_arguments(ARG "BY_CLASS" "MANIFEST;UNDER;PREFIX;HEADER;TEMPLATE" "" ${ARGN})
+    set(manifest ${PROJECT_SOURCE_DIR}/src/${ARG_MANIFEST})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+    set_property(GLOBAL APPEND PROPERTY LUMETH_IMAGE_FOLDERS "${ARG_UNDER}=${ARG_PREFIX}")
+    lumeth_assetgen_command()
+    if(ARG_HEADER)
+        set(order)
+        if(ARG_BY_CLASS)
+            set(order --by-class)
+        endif()
+        lumeth_add_catalogue_header(${target} --constants ${manifest} ${ARG_HEADER} ${ARG_TEMPLATE}
+            ${ARG_UNDER} ${ARG_PREFIX} ${order})
     endif()
 
     string(MAKE_C_IDENTIFIER "${target}${ARG_PREFIX}" tag)
@@ -34,7 +70,7 @@ function(lumeth_add_image_assets target)
         endif()
         string(REPLACE "," ";" fields "${line}")
         list(LENGTH fields count)
-        if(count LESS 3 OR count GREATER 4)
+        if(count LESS 3 OR count GREATER 5)
             message(FATAL_ERROR "${manifest}: malformed line '${line}'")
         endif()
         list(GET fields 0 name)
@@ -44,8 +80,8 @@ function(lumeth_add_image_assets target)
         string(STRIP "${master}" master)
         string(STRIP "${sizes}" sizes)
         set(mode)
-        if(count EQUAL 4)
-            list(GET fields 3 mode)
+        if(count EQUAL 5)
+            list(GET fields 4 mode)
             string(STRIP "${mode}" mode)
             if(NOT mode STREQUAL "cover")
                 message(FATAL_ERROR "${manifest}: unknown mode '${mode}' for ${name}")
@@ -88,6 +124,17 @@ function(lumeth_add_image_assets target)
         message(FATAL_ERROR "${manifest}: no image has its master under ${ARG_UNDER}")
     endif()
     qt_add_resources(${target} ${tag} PREFIX ${ARG_PREFIX} BASE ${out_root} FILES ${files})
+endfunction()
+
+# lumeth_add_image_margins(<target> MANIFEST <file> HEADER <header> TEMPLATE <template>)
+# Gives <target> the header of the 9-slice margins of every bitmap of the manifest that has them,
+# by resource path. Call it after lumeth_add_image_assets for every image folder: a line with
+# margins whose master lies in none of them stops the build.
+function(lumeth_add_image_margins target)
+    cmake_parse_arguments(ARG "" "MANIFEST;HEADER;TEMPLATE" "" ${ARGN})
+    get_property(folders GLOBAL PROPERTY LUMETH_IMAGE_FOLDERS)
+    lumeth_add_catalogue_header(${target} --margins ${PROJECT_SOURCE_DIR}/src/${ARG_MANIFEST} ${ARG_HEADER}
+        ${ARG_TEMPLATE} ${folders})
 endfunction()
 
 # lumeth_add_resource_files(<target> PREFIX <resource prefix> [UNCOMPRESSED] FILES <absolute path>...)

@@ -6,8 +6,9 @@
 
 namespace lumeth {
 
-// The fixed 9-slice margins of the catalogue's border images, in pixels of the image itself: each
-// image family is designed at one size and its margins scale with the class's image.
+// The fixed 9-slice margins of the catalogue's border images (src/skin/assets/images.csv), found by
+// the image's exact resource path, in pixels of the image itself: each image's margins are given
+// at one class's size and scale with the size of the image they are asked for.
 class BorderImageMargins final {
 public:
     BorderImageMargins() = delete;

@@ -46,6 +46,8 @@ private slots:
     void unsetDownColorIsBlack();
     void coloursAreReadOnce();
     void emphasizedShowsDownImageWhileDisabled();
+    void disabledLook_data();
+    void disabledLook();
     void iconFollowsThePress();
     void shadowCopiesTheLabelTwoPixelsAbove();
     void numberLabelKeepsItsRightEdge();
@@ -111,6 +113,13 @@ void tst_ButtonSkins::settingsByDensityClass_data() {
         << k480 << "actionEmphasizedBtn"
         << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_240 << IA::ACTION_BTN_DOWNSKIN_240
         << 174 << 14 << 30 << 30 << 15;
+    QTest::newRow("emphasized 240") << k240 << "actionEmphasizedBtn"
+                                    << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_240
+                                    << IA::ACTION_BTN_DOWNSKIN_240 << 87 << 7 << 15 << 15 << 7;
+    QTest::newRow("emphasized 320 takes 240 images")
+        << k320 << "actionEmphasizedBtn"
+        << "ActionEmphasizedBtnSkin" << IA::ACTION_BTN_EMPHASIZED_UPSKIN_240 << IA::ACTION_BTN_DOWNSKIN_240
+        << 87 << 10 << 20 << 20 << 10;
     QTest::newRow("prev old phone keeps 56")
         << kOldPhone << "prevBtn"
         << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_160 << IA::PREV_BTN_DOWNSKIN_160 << 56 << 5 << 10 << 10 << 5;
@@ -120,6 +129,9 @@ void tst_ButtonSkins::settingsByDensityClass_data() {
     QTest::newRow("prev 480") << k480 << "prevBtn"
                               << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_480 << IA::PREV_BTN_DOWNSKIN_480 << 150
                               << 14 << 50 << 30 << 15;
+    QTest::newRow("prev 320") << k320 << "prevBtn"
+                              << "PrevBtnSkin" << IA::PREV_BTN_UPSKIN_320 << IA::PREV_BTN_DOWNSKIN_320 << 113
+                              << 10 << 30 << 20 << 10;
     QTest::newRow("next 320") << k320 << "nextBtn"
                               << "NextBtnSkin" << IA::NEXT_BTN_UPSKIN_320 << IA::NEXT_BTN_DOWNSKIN_320 << 113
                               << 10 << 20 << 40 << 10;
@@ -129,12 +141,22 @@ void tst_ButtonSkins::settingsByDensityClass_data() {
     QTest::newRow("next emphasized 160") << k160 << "nextEmphasizedBtn"
                                          << "NextEmphasizedBtnSkin" << IA::NEXT_BTN_EMPHASIZED_UPSKIN_160
                                          << IA::NEXT_BTN_DOWNSKIN_160 << 56 << 5 << 10 << 20 << 5;
+    QTest::newRow("next emphasized 240") << k240 << "nextEmphasizedBtn"
+                                         << "NextEmphasizedBtnSkin" << IA::NEXT_BTN_EMPHASIZED_UPSKIN_240
+                                         << IA::NEXT_BTN_DOWNSKIN_240 << 75 << 7 << 15 << 30 << 7;
     QTest::newRow("next emphasized 480") << k480 << "nextEmphasizedBtn"
                                          << "NextEmphasizedBtnSkin" << IA::NEXT_BTN_EMPHASIZED_UPSKIN_480
                                          << IA::NEXT_BTN_DOWNSKIN_480 << 150 << 14 << 30 << 60 << 15;
     QTest::newRow("middle 320") << k320 << "middleBtn"
                                 << "MiddleBtnSkin" << IA::MIDDLE_BTN_UPSKIN_320 << IA::MIDDLE_BTN_DOWNSKIN_320
                                 << 113 << 10 << 5 << 5 << 10;
+    QTest::newRow("middle 480") << k480 << "middleBtn"
+                                << "MiddleBtnSkin" << IA::MIDDLE_BTN_UPSKIN_480 << IA::MIDDLE_BTN_DOWNSKIN_480
+                                << 150 << 14 << 5 << 5 << 15;
+    QTest::newRow("middle emphasized 320")
+        << k320 << "middleEmphasizedBtn"
+        << "MiddleEmphasizedBtnSkin" << IA::MIDDLE_BTN_EMPHASIZED_UPSKIN_320 << IA::MIDDLE_BTN_DOWNSKIN_320
+        << 113 << 10 << 5 << 5 << 10;
     QTest::newRow("middle emphasized old phone")
         << kOldPhone << "middleEmphasizedBtn"
         << "MiddleEmphasizedBtnSkin" << IA::MIDDLE_BTN_EMPHASIZED_UPSKIN_160 << IA::MIDDLE_BTN_DOWNSKIN_160
@@ -280,6 +302,31 @@ void tst_ButtonSkins::emphasizedShowsDownImageWhileDisabled() {
     SkinnableButton plain(QStringLiteral("actionBtn"));
     plain.setEnabled(false);
     QCOMPARE(plain.skin()->opacity(), 0.5);
+}
+
+// Only the emphasized action button swaps images while disabled; every other one dims.
+void tst_ButtonSkins::disabledLook_data() {
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<bool>("showsDownImage");
+    for (const char* style : {"actionBtn", "actionIconBtn", "numberBtn", "prevBtn", "middleBtn",
+                              "middleEmphasizedBtn", "nextBtn", "nextEmphasizedBtn"})
+        QTest::newRow(style) << QString::fromLatin1(style) << false;
+    QTest::newRow("actionEmphasizedBtn") << "actionEmphasizedBtn" << true;
+    QTest::newRow("loginBtn") << "loginBtn" << true;
+}
+
+void tst_ButtonSkins::disabledLook() {
+    QFETCH(QString, styleName);
+    QFETCH(bool, showsDownImage);
+    const ScopedDeviceOverride override(240, QSize(480, 800));
+    installSkins(240);
+    SkinnableButton button(styleName);
+    button.setLabel(QStringLiteral("Go"));
+    ButtonSkin* skin = buttonSkin(button);
+    const QString up = skin->upBorderSkin();
+    button.setEnabled(false);
+    QCOMPARE(skin->border()->currentImage(), showsDownImage ? skin->downBorderSkin() : up);
+    QCOMPARE(skin->opacity(), showsDownImage ? 1.0 : 0.5);
 }
 
 void tst_ButtonSkins::iconFollowsThePress() {

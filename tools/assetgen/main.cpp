@@ -1,12 +1,22 @@
-// Renders one SVG master to PNG files of given pixel sizes.
+// Renders one SVG master to PNG files of given pixel sizes, or writes a header from the image
+// catalogue.
 //
 //   lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out.png> [<W>x<H>=<out.png> ...]
+//   lumeth_assetgen --constants <catalogue> <template> <out.h> <folder> <prefix> [--by-class]
+//   lumeth_assetgen --margins <catalogue> <template> <out.h> <folder>=<prefix> ...
 //
 // By default the master's view box is stretched to each size, which suits backgrounds and
 // border images whose aspect ratio differs slightly between density classes. With --cover the
 // drawing keeps its proportions, is scaled until it covers the whole size and is centred, so a
 // splash drawn once serves screens of different shapes.
+//
+// --constants fills the template's line "@IMAGES@" with a constant for each bitmap of the images
+// whose master lies under <folder> (relative to src/), holding its resource path under <prefix>.
+// --margins fills the line "@MARGINS@" with a row for each bitmap that has 9-slice margins.
 
+#include "Catalogue.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -95,9 +105,68 @@ bool writeStoredPng(const QImage& image, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
 }
 
+// The template with its placeholder line replaced, under a line that says where it comes from.
+int writeFromTemplate(const QString& catalogue, const QString& templatePath, const QString& placeholder,
+                      const QString& body, const QString& out) {
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QStringLiteral("cannot read %1").arg(templatePath));
+    QString text = QString::fromUtf8(file.readAll());
+    const QString line = placeholder + u'\n';
+    if (text.count(line) != 1)
+        return fail(QStringLiteral("%1 must have the line %2 once").arg(templatePath, placeholder));
+    text.replace(line, body);
+    text.prepend(QStringLiteral("// Generated from %1 and %2: edit those, not this file.\n")
+                     .arg(QFileInfo(catalogue).fileName(), QFileInfo(templatePath).fileName()));
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    QSaveFile output(out);
+    const QByteArray bytes = text.toUtf8();
+    if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() || !output.commit())
+        return fail(QStringLiteral("cannot write %1").arg(out));
+    return 0;
+}
+
+int writeHeader(QStringList args) {
+    const QString mode = args.takeFirst();
+    const bool byClass = args.removeAll(QStringLiteral("--by-class")) > 0;
+    const bool constants = mode == u"--constants";
+    if (args.size() < (constants ? 5 : 3) || (constants && args.size() > 5))
+        return fail(
+            QStringLiteral("usage: lumeth_assetgen --constants <catalogue> <template> <out.h> <folder> "
+                           "<prefix> [--by-class] | --margins <catalogue> <template> <out.h> "
+                           "<folder>=<prefix>..."));
+    const QString manifest = args.takeFirst();
+    const QString templatePath = args.takeFirst();
+    const QString out = args.takeFirst();
+    QList<catalogue::Line> lines;
+    QString error;
+    if (!catalogue::read(manifest, &lines, &error))
+        return fail(error);
+    if (constants) {
+        const QString body = catalogue::constants(lines, args[0], args[1], byClass);
+        if (body.isEmpty())
+            return fail(QStringLiteral("%1: no image has its master under %2").arg(manifest, args[0]));
+        return writeFromTemplate(manifest, templatePath, QStringLiteral("@IMAGES@"), body, out);
+    }
+    QList<catalogue::Folder> folders;
+    for (const QString& arg : std::as_const(args)) {
+        if (!arg.contains(u'='))
+            return fail(QStringLiteral("bad folder '%1', expected <folder>=<prefix>").arg(arg));
+        folders.append({arg.section(u'=', 0, 0), arg.section(u'=', 1)});
+    }
+    QString rows;
+    if (!catalogue::marginRows(lines, folders, &rows, &error))
+        return fail(QStringLiteral("%1: %2").arg(manifest, error));
+    return writeFromTemplate(manifest, templatePath, QStringLiteral("@MARGINS@"), rows, out);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && (qstrcmp(argv[1], "--constants") == 0 || qstrcmp(argv[1], "--margins") == 0)) {
+        QCoreApplication app(argc, argv);
+        return writeHeader(app.arguments().mid(1));
+    }
     // Runs inside the build, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

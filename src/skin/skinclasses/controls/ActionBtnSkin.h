@@ -12,7 +12,6 @@ class ActionBtnSkin : public ActionBarBtnSkin {
 
 public:
     ActionBtnSkin();
-    ~ActionBtnSkin() override;
 };
 
 } // namespace lumeth

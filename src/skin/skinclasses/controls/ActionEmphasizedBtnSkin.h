@@ -12,10 +12,6 @@ class ActionEmphasizedBtnSkin final : public ActionBarBtnSkin {
 
 public:
     ActionEmphasizedBtnSkin();
-    ~ActionEmphasizedBtnSkin() override;
-
-protected:
-    void enabledChanged(bool enabled) override;
 };
 
 } // namespace lumeth

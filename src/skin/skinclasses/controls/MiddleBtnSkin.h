@@ -5,13 +5,12 @@
 namespace lumeth {
 
 // The middle segment of the previous / middle / next row (style class "middleBtn").
-class MiddleBtnSkin : public ActionBarBtnSkin {
+class MiddleBtnSkin final : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MiddleBtnSkin)
 
 public:
     MiddleBtnSkin();
-    ~MiddleBtnSkin() override;
 };
 
 } // namespace lumeth

@@ -5,13 +5,12 @@
 namespace lumeth {
 
 // The right segment of the previous / middle / next row (style class "nextBtn").
-class NextBtnSkin : public ActionBarBtnSkin {
+class NextBtnSkin final : public ActionBarBtnSkin {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NextBtnSkin)
 
 public:
     NextBtnSkin();
-    ~NextBtnSkin() override;
 };
 
 } // namespace lumeth

@@ -11,7 +11,6 @@ class PrevBtnSkin final : public ActionBarBtnSkin {
 
 public:
     PrevBtnSkin();
-    ~PrevBtnSkin() override;
 };
 
 } // namespace lumeth
