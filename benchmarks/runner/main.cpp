@@ -323,7 +323,7 @@ int measure(const QStringList& arguments) {
     QList<double> floorStart, appStart, floorRss, appRss, appBitmaps, floorRepaint, switchMedians, switches;
     // The real app's start to its first frame, whatever it shows, and the share of it before main.
     QList<double> firstFrame, floorFrame, beforeMain, floorBeforeMain, firstFrameMain, floorFrameMain;
-    QList<double> appPrivate, floorPrivate;
+    QList<double> appPrivate, floorPrivate, appAnon, floorAnon;
     QProcessEnvironment probeEnvironment = QProcessEnvironment::systemEnvironment();
     probeEnvironment.insert(QStringLiteral("LUMETH_FIRST_FRAME_PROBE"), QStringLiteral("1"));
     QList<double> listShow, listWorstFrame, listFrames, serviceWorst, serviceFloorWorst, serviceAll,
@@ -391,6 +391,8 @@ int measure(const QStringList& arguments) {
             appRss << app.first(QStringLiteral("rss")) / 1024.0;
             floorPrivate << floor.first(QStringLiteral("private")) / 1024.0;
             appPrivate << app.first(QStringLiteral("private")) / 1024.0;
+            floorAnon << floor.first(QStringLiteral("rssanon")) / 1024.0;
+            appAnon << app.first(QStringLiteral("rssanon")) / 1024.0;
             appBitmaps << app.first(QStringLiteral("bitmaps")) / (1024.0 * 1024.0);
             // Where the app's start went: to main, the application object, Lumeth's constructor,
             // show() (the container, the store, the first navigation), and the paint.
@@ -572,6 +574,12 @@ int measure(const QStringList& arguments) {
                               QStringLiteral("MiB"), appPrivate, median(appPrivate), median(floorPrivate),
                               QStringLiteral("for reference"),
                               {{QStringLiteral("floorPerRun"), toJson(floorPrivate)}}));
+        // Private pages of the libraries count as private only while no other process maps them,
+        // so the figure above swings with what else runs; the process's own allocations do not.
+        rows.append(
+            reference(QStringLiteral("anonymous memory (heaps, thread stacks) at the %1").arg(screenName),
+                      QStringLiteral("MiB"), appAnon, median(appAnon), median(floorAnon),
+                      QStringLiteral("for reference"), {{QStringLiteral("floorPerRun"), toJson(floorAnon)}}));
     }
     if (!fetched.isEmpty() && !fetching.isEmpty()) {
         const double value = median(fetched);
