@@ -77,18 +77,17 @@ struct ItemList::Private {
     }
 
     void adoptSkin() {
-        const bool adopted = scrolling.adopt(q->scroller(), q->dataGroup(), &input);
-        if (adopted) {
-            QObject::connect(scrolling.bar(), &QScrollBar::valueChanged, &input, [this] { scrolled(); });
-            QObject::connect(scrolling.scroller(), &QScroller::stateChanged, &input,
-                             [this](QScroller::State state) {
-                                 if (state == QScroller::Dragging || state == QScroller::Scrolling)
-                                     taps.cancel();
-                             });
-        }
-        rows.reparent();
-        if (!adopted)
+        if (!scrolling.adopt(q->scroller(), q->dataGroup(), &input)) {
+            rows.dropAll();
             return;
+        }
+        QObject::connect(scrolling.bar(), &QScrollBar::valueChanged, &input, [this] { scrolled(); });
+        QObject::connect(scrolling.scroller(), &QScroller::stateChanged, &input,
+                         [this](QScroller::State state) {
+                             if (state == QScroller::Dragging || state == QScroller::Scrolling)
+                                 taps.cancel();
+                         });
+        rows.moveIntoGroup();
         scrolling.apply(q->m_scrolling);
         rows.relayout(true);
     }

@@ -19,6 +19,62 @@ ItemList::RowPool::RowPool(ItemList& list, const Source& source, const Selection
     , m_taps(taps)
     , m_input(input) {}
 
+inline bool ItemList::RowPool::showsCaret(int index) const {
+    return index >= 0 && index == m_selection.caret() && m_list.hasFocus();
+}
+
+// From the scroller's own size: its viewport is laid out only once the scroller is shown.
+inline int ItemList::RowPool::capacity() const {
+    const int rowHeight = m_list.m_rowHeight;
+    return (m_scrolling.area()->maximumViewportSize().height() + rowHeight - 1) / rowHeight + 1;
+}
+
+inline std::vector<ItemList::RowPool::Placed> ItemList::RowPool::current() const {
+    std::vector<Placed> kept;
+    kept.reserve(m_rows.size());
+    for (std::size_t k = 0; k < m_rows.size(); ++k)
+        kept.emplace_back(m_first + int(k), m_rows[k]);
+    return kept;
+}
+
+inline ItemRenderer* ItemList::RowPool::makeRow() {
+    ItemRenderer* row = m_factory ? m_factory() : nullptr;
+    if (!row)
+        return nullptr;
+    row->m_owner = &m_list;
+    row->setParent(m_scrolling.group());
+    row->installEventFilter(&m_input);
+    row->initialize();
+    return row;
+}
+
+inline void ItemList::RowPool::dropRow(ItemRenderer* row) {
+    m_taps.rowGone(row);
+    row->removeEventFilter(&m_input);
+    row->m_owner = nullptr;
+    row->hide();
+    // Later: the row may be the receiver of the event being handled.
+    row->deleteLater();
+}
+
+inline void ItemList::RowPool::assign(ItemRenderer* row, int index) {
+    const QVariant item = m_source.itemAt(index);
+    row->setItemIndex(index);
+    row->setLabel(m_list.itemToLabel(item));
+    row->setSelected(m_selection.contains(index));
+    row->setShowsCaret(showsCaret(index));
+    row->setDown(false);
+    row->setHovered(false);
+    row->setData(item);
+}
+
+inline int ItemList::RowPool::measure(ItemRenderer* row, int width) {
+    row->validateNow();
+    const int rowWidth = std::clamp(width, row->minimumWidth(), row->maximumWidth());
+    const int height = row->hasHeightForWidth() ? row->heightForWidth(rowWidth) : row->sizeHint().height();
+    return std::clamp(height, row->minimumHeight(), row->maximumHeight());
+}
+
 int ItemList::RowPool::indexAt(const QPointF& global) const {
     QWidget* group = m_scrolling.group();
     QWidget* viewport = m_scrolling.viewport();
@@ -69,16 +125,15 @@ void ItemList::RowPool::refill(std::vector<ItemRenderer*> spare) {
     place({}, std::move(spare), false, true);
 }
 
-void ItemList::RowPool::reparent() {
-    QWidget* group = m_scrolling.group();
-    if (!group) {
-        for (ItemRenderer* row : m_rows)
-            dropRow(row);
-        m_rows.clear();
-        return;
-    }
+void ItemList::RowPool::dropAll() {
+    for (ItemRenderer* row : m_rows)
+        dropRow(row);
+    m_rows.clear();
+}
+
+void ItemList::RowPool::moveIntoGroup() {
     for (ItemRenderer* row : m_rows) {
-        row->setParent(group);
+        row->setParent(m_scrolling.group());
         row->show();
     }
 }
@@ -149,62 +204,6 @@ void ItemList::RowPool::unhover() {
 void ItemList::RowPool::disown() {
     for (ItemRenderer* row : m_rows)
         row->m_owner = nullptr;
-}
-
-bool ItemList::RowPool::showsCaret(int index) const {
-    return index >= 0 && index == m_selection.caret() && m_list.hasFocus();
-}
-
-// From the scroller's own size: its viewport is laid out only once the scroller is shown.
-int ItemList::RowPool::capacity() const {
-    const int rowHeight = m_list.m_rowHeight;
-    return (m_scrolling.area()->maximumViewportSize().height() + rowHeight - 1) / rowHeight + 1;
-}
-
-std::vector<ItemList::RowPool::Placed> ItemList::RowPool::current() const {
-    std::vector<Placed> kept;
-    kept.reserve(m_rows.size());
-    for (std::size_t k = 0; k < m_rows.size(); ++k)
-        kept.emplace_back(m_first + int(k), m_rows[k]);
-    return kept;
-}
-
-ItemRenderer* ItemList::RowPool::makeRow() {
-    ItemRenderer* row = m_factory ? m_factory() : nullptr;
-    if (!row)
-        return nullptr;
-    row->m_owner = &m_list;
-    row->setParent(m_scrolling.group());
-    row->installEventFilter(&m_input);
-    row->initialize();
-    return row;
-}
-
-void ItemList::RowPool::dropRow(ItemRenderer* row) {
-    m_taps.rowGone(row);
-    row->removeEventFilter(&m_input);
-    row->m_owner = nullptr;
-    row->hide();
-    // Later: the row may be the receiver of the event being handled.
-    row->deleteLater();
-}
-
-void ItemList::RowPool::assign(ItemRenderer* row, int index) {
-    const QVariant item = m_source.itemAt(index);
-    row->setItemIndex(index);
-    row->setLabel(m_list.itemToLabel(item));
-    row->setSelected(m_selection.contains(index));
-    row->setShowsCaret(showsCaret(index));
-    row->setDown(false);
-    row->setHovered(false);
-    row->setData(item);
-}
-
-int ItemList::RowPool::measure(ItemRenderer* row, int width) {
-    row->validateNow();
-    const int rowWidth = std::clamp(width, row->minimumWidth(), row->maximumWidth());
-    const int height = row->hasHeightForWidth() ? row->heightForWidth(rowWidth) : row->sizeHint().height();
-    return std::clamp(height, row->minimumHeight(), row->maximumHeight());
 }
 
 // Makes the rows of the window in view: the kept rows go on showing the item at their paired

@@ -34,8 +34,9 @@ public:
     // The rows for new data: those taken go on as the first ones, starting at the top.
     [[nodiscard]] std::vector<ItemRenderer*> takeAll();
     void refill(std::vector<ItemRenderer*> spare);
-    // Into the group of a new skin, or dropped when it has none.
-    void reparent();
+    void dropAll();
+    // Into the group of a new skin.
+    void moveIntoGroup();
     void relayout(bool remeasure = false);
     // The view moved: a new window of rows where it left the old one.
     void scrolled();
