@@ -3,6 +3,7 @@
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListSkin.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -250,6 +251,7 @@ private slots:
     void tapsOneAfterAnother();
     void codeSelectionRaisesNothing();
     void pressShowsDownAndPointerShowsHover();
+    void pressOnARowThatGoesIsNoTap();
     void dragScrollsAndIsNotATap();
     void flickGoesOnAndAPressStopsIt();
     void touchTapsAndDrags();
@@ -658,6 +660,23 @@ void tst_ItemList::pressShowsDownAndPointerShowsHover() {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(row, &leave);
     QVERIFY(!row->hovered());
+}
+
+void tst_ItemList::pressOnARowThatGoesIsNoTap() {
+    Fixture f(range(20), 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    QPointer<Row> pressed = f.row(9);
+    QVERIFY(tappable(pressed));
+    QWidget* viewport = f.list->scroller()->viewport();
+    const QPoint at = pressed->mapTo(viewport, QPoint(10, 10));
+    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(pressed->down());
+    // The list shrinks under the finger: the pressed row leaves the view and goes.
+    f.list->resize(240, 200);
+    QTRY_VERIFY(!f.list->rendererAt(9));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.list->selectedIndex(), -1);
 }
 
 void tst_ItemList::dragScrollsAndIsNotATap() {
