@@ -73,6 +73,18 @@ protected:
     }
 };
 
+// Counts the mouse presses that reach the object it filters.
+class PressCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+
+    int presses = 0;
+};
+
 using IntList = ObservableList<int>;
 
 QList<int> range(int count) {
@@ -260,6 +272,8 @@ private slots:
     void scrollingDisabledTakesTheHeightOfItsRows_data();
     void scrollingDisabledTakesTheHeightOfItsRows();
     void listInsideAScrollingColumn();
+    void pointerGoesOnPastAListThatDoesNotScroll_data();
+    void pointerGoesOnPastAListThatDoesNotScroll();
     void caretShowsWhileTheListHasTheFocus();
     void newSkinKeepsTheRows();
     void replacedBackgroundStepDrawsTheRowStates();
@@ -892,6 +906,27 @@ void tst_ItemList::listInsideAScrollingColumn() {
     target = under(&column, centreOf(&column, still), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
     QCOMPARE(list->selectedIndex(), still->itemIndex());
+}
+
+void tst_ItemList::pointerGoesOnPastAListThatDoesNotScroll_data() {
+    QTest::addColumn<bool>("scrolling");
+    QTest::addColumn<int>("pressesAround");
+    QTest::newRow("list that scrolls") << true << 0;
+    QTest::newRow("list that does not scroll") << false << 1;
+}
+
+// What is around a list that does not scroll (a scrolling column) sees the pointer too.
+void tst_ItemList::pointerGoesOnPastAListThatDoesNotScroll() {
+    QFETCH(bool, scrolling);
+    QFETCH(int, pressesAround);
+    Fixture f(range(5), 40);
+    f.list->setScrollingEnabled(scrolling);
+    PressCounter around;
+    f.host.installEventFilter(&around);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    tapAt(&f.host, centreOf(&f.host, f.row(2)));
+    QCOMPARE(f.log, QStringList({"change -1 2", "tap"}));
+    QCOMPARE(around.presses, pressesAround);
 }
 
 void tst_ItemList::caretShowsWhileTheListHasTheFocus() {
