@@ -3,6 +3,7 @@
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListSkin.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -251,6 +252,7 @@ private slots:
     void fixedHeightMakesAScreenfulAndRecycles();
     void scrollingMakesNoRows();
     void newDataListStartsAtTheTopWithTheSameRows();
+    void newDataListHandsEachRowItsItemOnce();
     void ownHeights_data();
     void ownHeights();
     void rowThatGrowsMovesTheRowsBelow();
@@ -367,6 +369,19 @@ void tst_ItemList::newDataListStartsAtTheTopWithTheSameRows() {
     f.list->setDataProvider<int>(nullptr);
     QCOMPARE(f.list->count(), 0);
     QVERIFY(f.list->renderers().isEmpty());
+}
+
+void tst_ItemList::newDataListHandsEachRowItsItemOnce() {
+    Fixture f(range(200), 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    f.list->setScrollPosition(4000);
+    QHash<ItemRenderer*, int> handed;
+    for (ItemRenderer* row : f.list->renderers())
+        handed.insert(row, static_cast<Row*>(row)->dataSets);
+    // Not first the old items at the top, then the new ones.
+    f.list->setDataProvider(std::make_shared<IntList>(range(150)));
+    for (ItemRenderer* row : f.list->renderers())
+        QCOMPARE(static_cast<Row*>(row)->dataSets, handed.value(row) + 1);
 }
 
 void tst_ItemList::ownHeights_data() {
