@@ -31,14 +31,14 @@ public:
 
     // Drops every row and makes them again from factory.
     void setFactory(RendererFactory factory);
-    // The rows for new data: those taken go on as the first ones, starting at the top.
+    // For new data: the rows are taken out while it comes, and placed again from the top.
     [[nodiscard]] std::vector<ItemRenderer*> takeAll();
     void refill(std::vector<ItemRenderer*> spare);
     void dropAll();
     // Into the group of a new skin.
     void moveIntoGroup();
     void relayout(bool remeasure = false);
-    // The view moved: a new window of rows where it left the old one.
+    // The view moved: the window of rows follows once it no longer covers the view.
     void scrolled();
     // Runs change with the rows held where they are: what it scrolls places nothing.
     template <class Change> void withoutPlacing(Change&& change) {
