@@ -3,6 +3,8 @@
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/ListSkin.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -70,6 +72,18 @@ protected:
         drawn = {QSize(width, height), isSelected(), isDown()};
         ++steps;
     }
+};
+
+// Counts the mouse presses that reach the object it filters.
+class PressCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+
+    int presses = 0;
 };
 
 using IntList = ObservableList<int>;
@@ -238,6 +252,7 @@ private slots:
     void fixedHeightMakesAScreenfulAndRecycles();
     void scrollingMakesNoRows();
     void newDataListStartsAtTheTopWithTheSameRows();
+    void newDataListHandsEachRowItsItemOnce();
     void ownHeights_data();
     void ownHeights();
     void rowThatGrowsMovesTheRowsBelow();
@@ -250,6 +265,7 @@ private slots:
     void tapsOneAfterAnother();
     void codeSelectionRaisesNothing();
     void pressShowsDownAndPointerShowsHover();
+    void pressOnARowThatGoesIsNoTap();
     void dragScrollsAndIsNotATap();
     void flickGoesOnAndAPressStopsIt();
     void touchTapsAndDrags();
@@ -258,6 +274,8 @@ private slots:
     void scrollingDisabledTakesTheHeightOfItsRows_data();
     void scrollingDisabledTakesTheHeightOfItsRows();
     void listInsideAScrollingColumn();
+    void pointerGoesOnPastAListThatDoesNotScroll_data();
+    void pointerGoesOnPastAListThatDoesNotScroll();
     void caretShowsWhileTheListHasTheFocus();
     void newSkinKeepsTheRows();
     void replacedBackgroundStepDrawsTheRowStates();
@@ -351,6 +369,19 @@ void tst_ItemList::newDataListStartsAtTheTopWithTheSameRows() {
     f.list->setDataProvider<int>(nullptr);
     QCOMPARE(f.list->count(), 0);
     QVERIFY(f.list->renderers().isEmpty());
+}
+
+void tst_ItemList::newDataListHandsEachRowItsItemOnce() {
+    Fixture f(range(200), 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    f.list->setScrollPosition(4000);
+    QHash<ItemRenderer*, int> handed;
+    for (ItemRenderer* row : f.list->renderers())
+        handed.insert(row, static_cast<Row*>(row)->dataSets);
+    // Not first the old items at the top, then the new ones.
+    f.list->setDataProvider(std::make_shared<IntList>(range(150)));
+    for (ItemRenderer* row : f.list->renderers())
+        QCOMPARE(static_cast<Row*>(row)->dataSets, handed.value(row) + 1);
 }
 
 void tst_ItemList::ownHeights_data() {
@@ -660,6 +691,23 @@ void tst_ItemList::pressShowsDownAndPointerShowsHover() {
     QVERIFY(!row->hovered());
 }
 
+void tst_ItemList::pressOnARowThatGoesIsNoTap() {
+    Fixture f(range(20), 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    QPointer<Row> pressed = f.row(9);
+    QVERIFY(tappable(pressed));
+    QWidget* viewport = f.list->scroller()->viewport();
+    const QPoint at = pressed->mapTo(viewport, QPoint(10, 10));
+    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(pressed->down());
+    // The list shrinks under the finger: the pressed row leaves the view and goes.
+    f.list->resize(240, 200);
+    QTRY_VERIFY(!f.list->rendererAt(9));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.list->selectedIndex(), -1);
+}
+
 void tst_ItemList::dragScrollsAndIsNotATap() {
     Fixture f(range(200), 40);
     QVERIFY(QTest::qWaitForWindowExposed(&f.host));
@@ -873,6 +921,27 @@ void tst_ItemList::listInsideAScrollingColumn() {
     target = under(&column, centreOf(&column, still), &local);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
     QCOMPARE(list->selectedIndex(), still->itemIndex());
+}
+
+void tst_ItemList::pointerGoesOnPastAListThatDoesNotScroll_data() {
+    QTest::addColumn<bool>("scrolling");
+    QTest::addColumn<int>("pressesAround");
+    QTest::newRow("list that scrolls") << true << 0;
+    QTest::newRow("list that does not scroll") << false << 1;
+}
+
+// What is around a list that does not scroll (a scrolling column) sees the pointer too.
+void tst_ItemList::pointerGoesOnPastAListThatDoesNotScroll() {
+    QFETCH(bool, scrolling);
+    QFETCH(int, pressesAround);
+    Fixture f(range(5), 40);
+    f.list->setScrollingEnabled(scrolling);
+    PressCounter around;
+    f.host.installEventFilter(&around);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    tapAt(&f.host, centreOf(&f.host, f.row(2)));
+    QCOMPARE(f.log, QStringList({"change -1 2", "tap"}));
+    QCOMPARE(around.presses, pressesAround);
 }
 
 void tst_ItemList::caretShowsWhileTheListHasTheFocus() {

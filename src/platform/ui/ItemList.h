@@ -130,6 +130,12 @@ private:
     void setDataSource(std::shared_ptr<void> keepAlive, ObservableListBase* notifier,
                        std::function<int()> count, std::function<QVariant(int)> itemAt);
 
+    // The parts of the list's private part, each in its own ItemList*.h.
+    class Source;
+    class Selection;
+    class Scrolling;
+    class RowPool;
+    class TapTracker;
     struct Private;
     std::unique_ptr<Private> d;
     int m_rowHeight = 0;
