@@ -15,7 +15,7 @@
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "platform/ui/Binding.h"
-#include "platform/ui/PopUpManager.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/Stage.h"
 #include "skin/Initialize.h"
 #include "utils/Constants.h"

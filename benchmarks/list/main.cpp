@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 
 #include "platform/collections/ObservableList.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "skin/BorderImageMargins.h"
 
-#include "platform/ui/BitmapReading.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "skin/BorderImageMarginTable.h"
 
 #include <QHash>

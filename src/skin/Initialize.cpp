@@ -1,7 +1,7 @@
 #include "skin/Initialize.h"
 
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "skin/EmbeddedFonts.h"
 #include "skin/SkinClasses.h"
 #include "skin/StyleTable.h"

@@ -1,7 +1,7 @@
 #include "skin/SkinClasses.h"
 
-#include "platform/ui/BorderImage.h"
-#include "platform/ui/SkinFactory.h"
+#include "platform/ui/images/BorderImage.h"
+#include "platform/ui/skins/SkinFactory.h"
 #include "skin/BorderImageMargins.h"
 #include "skin/skinclasses/controls/ActionBtnSkin.h"
 #include "skin/skinclasses/controls/ActionEmphasizedBtnSkin.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/SplashImageChooser.h"
+#include "platform/ui/images/SplashImageChooser.h"
 
 namespace lumeth {
 

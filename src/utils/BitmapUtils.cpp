@@ -1,6 +1,6 @@
 #include "utils/BitmapUtils.h"
 
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QImage>

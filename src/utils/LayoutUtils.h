@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/device/DensityChoice.h"
-#include "platform/ui/DensityBitmapSource.h"
+#include "platform/ui/images/DensityBitmapSource.h"
 
 #include <QString>
 #include <QtGlobal>

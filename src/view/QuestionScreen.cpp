@@ -2,7 +2,7 @@
 
 #include "messages/LoadImageMessage.h"
 #include "platform/container/Injector.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "utils/ISpecificConstants.h"
 
 namespace lumeth {

@@ -1,7 +1,7 @@
 #include "widgets/BitmapImageElement.h"
 
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "widgets/ContentCache.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/DensityBitmapSource.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/DensityBitmapSource.h"
 #include "widgets/ContentCache.h"
 
 #include <QObject>

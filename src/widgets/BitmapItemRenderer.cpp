@@ -1,6 +1,6 @@
 #include "widgets/BitmapItemRenderer.h"
 
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "widgets/ContentCache.h"
 
 #include <QCoreApplication>

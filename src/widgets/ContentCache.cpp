@@ -1,7 +1,7 @@
 #include "widgets/ContentCache.h"
 
 #include "platform/net/ImageLoader.h"
-#include "platform/ui/BitmapReading.h"
+#include "platform/ui/images/BitmapReading.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleClient.h"
-#include "platform/ui/ItemList.h"
+#include "platform/ui/lists/ItemList.h"
 #include "widgets/BitmapImageElement.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "widgets/KorvStickButton.h"
 
 #include "platform/events/Event.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/Stage.h"
 
 #include <QEvent>

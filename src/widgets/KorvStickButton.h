@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DensityBitmapSource.h"
+#include "platform/ui/images/DensityBitmapSource.h"
 #include "platform/ui/UIComponent.h"
 
 #include <QSize>

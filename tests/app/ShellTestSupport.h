@@ -5,7 +5,7 @@
 #include "Lumeth.h"
 #include "platform/container/Container.h"
 #include "platform/store/MemoryLocalStore.h"
-#include "platform/ui/PopUpManager.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/Stage.h"
 #include "utils/LumethSpecificConstants.h"
 #include "view/PravikView.h"

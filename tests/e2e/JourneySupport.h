@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/ItemList.h"
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 #include <QCoreApplication>
 #include <QTest>

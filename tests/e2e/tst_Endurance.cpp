@@ -19,7 +19,7 @@
 #include "messages/ReviseQuestionMessage.h"
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "utils/Constants.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/FinishAlert.h"

@@ -10,9 +10,9 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/CachedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
-#include "platform/ui/SelectableButton.h"
-#include "platform/ui/SkinnableButton.h"
-#include "platform/ui/SkinnableTextInput.h"
+#include "platform/ui/input/SelectableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/input/SkinnableTextInput.h"
 #include "view/LoginView.h"
 
 #include <QDateTime>

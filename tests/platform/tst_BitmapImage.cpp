@@ -1,5 +1,5 @@
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/BitmapReading.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/BitmapReading.h"
 
 #include <QImage>
 #include <QPixmapCache>

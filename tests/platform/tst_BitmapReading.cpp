@@ -1,4 +1,4 @@
-#include "platform/ui/BitmapReading.h"
+#include "platform/ui/images/BitmapReading.h"
 
 #include "MappedLibraries.h"
 #include "TinyPictures.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/BorderImage.h"
+#include "platform/ui/images/BorderImage.h"
 
 #include <QImage>
 #include <QPainter>

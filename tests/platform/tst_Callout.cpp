@@ -1,6 +1,6 @@
 #include "platform/style/StyleManager.h"
-#include "platform/ui/Callout.h"
-#include "platform/ui/SkinFactory.h"
+#include "platform/ui/popups/Callout.h"
+#include "platform/ui/skins/SkinFactory.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/ui/DensityBitmapSource.h"
+#include "platform/ui/images/DensityBitmapSource.h"
 
 #include <QTest>
 

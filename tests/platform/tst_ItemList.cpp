@@ -1,7 +1,7 @@
 #include "platform/collections/ObservableList.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/ItemRenderer.h"
-#include "platform/ui/ListSkin.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/lists/ItemRenderer.h"
+#include "platform/ui/skins/ListSkin.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "platform/style/StyleManager.h"
-#include "platform/ui/PopUpManager.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/Stage.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "platform/style/StyleManager.h"
-#include "platform/ui/BorderImage.h"
-#include "platform/ui/ButtonSkin.h"
-#include "platform/ui/SelectableButton.h"
-#include "platform/ui/SelectableButtonSkin.h"
-#include "platform/ui/SkinFactory.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/images/BorderImage.h"
+#include "platform/ui/input/SelectableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/skins/ButtonSkin.h"
+#include "platform/ui/skins/SelectableButtonSkin.h"
+#include "platform/ui/skins/SkinFactory.h"
 
 #include <QEnterEvent>
 #include <QLabel>

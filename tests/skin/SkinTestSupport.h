@@ -2,7 +2,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleManager.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "skin/SkinClasses.h"
 #include "skin/StyleTable.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/style/StyleClient.h"
 #include "platform/style/StyleDeclaration.h"
-#include "platform/ui/BorderImage.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/images/BorderImage.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "skin/ImageAssets.h"
 #include "skin/skinclasses/controls/ActionBtnSkin.h"
 #include "skin/skinclasses/controls/ActionEmphasizedBtnSkin.h"

@@ -1,7 +1,7 @@
 #include "ViewTestSupport.h"
 
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "skin/ImageAssets.h"
 #include "view/components/ActionBar.h"
 

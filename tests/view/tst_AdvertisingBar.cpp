@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/SystemBrowser.h"
 #include "utils/LumethSpecificConstants.h"
 #include "view/components/AdvertisingBar.h"

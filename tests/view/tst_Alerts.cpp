@@ -2,9 +2,9 @@
 
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/style/StyleManager.h"
-#include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/PopUpManager.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/popups/CalloutCanvas.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/ActionBar.h"

@@ -4,9 +4,9 @@
 #include "ViewTestSupport.h"
 
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/PopUpManager.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/LumethSpecificConstants.h"
 #include "view/components/ActionBar.h"

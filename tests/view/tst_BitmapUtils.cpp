@@ -1,4 +1,4 @@
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "utils/BitmapUtils.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,9 +1,9 @@
 #include "ViewTestSupport.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/PopUpManager.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/popups/CalloutCanvas.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/CommentPopUpContainer.h"
 #include "view/components/CommentTextField.h"

@@ -3,17 +3,17 @@
 #include "messages/SubjectsLoadedMessage.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleClient.h"
-#include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/ItemRenderer.h"
-#include "platform/ui/PopUpManager.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/lists/ItemRenderer.h"
+#include "platform/ui/popups/CalloutCanvas.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "skin/Initialize.h"
 #include "utils/FixDeviceStyles.h"
-#include "view/ConfigView.h"
 #include "view/components/DifficultyPopOver.h"
 #include "view/components/NumQuestionsPopOver.h"
 #include "view/components/QuestionBreakdownPopUpContainer.h"
+#include "view/ConfigView.h"
 
 #include <QTest>
 

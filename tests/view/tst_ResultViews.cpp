@@ -4,9 +4,9 @@
 #include "commands/ObtainQuestionCommand.h"
 #include "commands/OptionSelectedCommand.h"
 
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/lists/ItemList.h"
 #include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"
 #include "utils/Constants.h"

@@ -1,5 +1,5 @@
 #include "platform/events/Event.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/UIComponent.h"
 #include "widgets/KorvStickButton.h"
 

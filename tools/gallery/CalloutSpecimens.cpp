@@ -1,7 +1,7 @@
 #include "Gallery.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/Callout.h"
+#include "platform/ui/popups/Callout.h"
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 #include "utils/LayoutUtils.h"
 

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "utils/LayoutUtils.h"
 #include "utils/LumethSpecificConstants.h"
 

@@ -1,10 +1,10 @@
 #include "Gallery.h"
 
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/SelectableButton.h"
-#include "platform/ui/SkinnableButton.h"
-#include "platform/ui/SkinnableList.h"
-#include "platform/ui/SkinnableTextInput.h"
+#include "platform/ui/input/SelectableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/input/SkinnableTextInput.h"
+#include "platform/ui/lists/SkinnableList.h"
 #include "utils/LayoutUtils.h"
 #include "view/renderers/OptionRevisionRendererBkg.h"
 

@@ -1,7 +1,7 @@
 #include "platform/net/ImageLoader.h"
 
 #include "platform/net/ReplyOutcome.h"
-#include "platform/ui/BitmapReading.h"
+#include "platform/ui/images/BitmapReading.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #include "platform/ui/Stage.h"
 
-#include "platform/ui/SoftKeyboard.h"
+#include "platform/ui/input/SoftKeyboard.h"
 #include "platform/ui/UIComponent.h"
 
 #include <QCoreApplication>

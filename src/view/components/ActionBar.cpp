@@ -1,6 +1,6 @@
 #include "view/components/ActionBar.h"
 
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"
 

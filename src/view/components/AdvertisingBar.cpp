@@ -1,7 +1,7 @@
 #include "view/components/AdvertisingBar.h"
 
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/SystemBrowser.h"
 #include "utils/ISpecificConstants.h"

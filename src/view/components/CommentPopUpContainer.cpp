@@ -2,7 +2,7 @@
 
 #include "platform/events/Event.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"

@@ -1,8 +1,8 @@
 #include "view/components/DialogFrame.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/CalloutCanvas.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/LayoutUtils.h"

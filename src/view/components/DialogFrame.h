@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/DensityBitmapSource.h"
-#include "platform/ui/PopUpManager.h"
+#include "platform/ui/images/DensityBitmapSource.h"
+#include "platform/ui/popups/PopUpManager.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "view/components/DifficultyPopOver.h"
 
-#include "platform/ui/ItemList.h"
+#include "platform/ui/lists/ItemList.h"
 #include "utils/LayoutUtils.h"
 #include "view/renderers/IconListItemRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "view/components/ErrorAlert.h"
 
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/Constants.h"
 #include "view/components/ActionBar.h"

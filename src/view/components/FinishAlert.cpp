@@ -2,7 +2,7 @@
 
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/Binding.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
 #include "view/components/ActionBar.h"

@@ -2,10 +2,10 @@
 
 #include "platform/events/Event.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/input/ZoomGesture.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyledLabel.h"
-#include "platform/ui/ZoomGesture.h"
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/ActionBar.h"

@@ -1,6 +1,6 @@
 #include "view/components/ImageViewerHost.h"
 
-#include "platform/ui/PopUpManager.h"
+#include "platform/ui/popups/PopUpManager.h"
 #include "view/components/ImagePopUpContainer.h"
 
 namespace lumeth {

@@ -2,7 +2,7 @@
 
 #include "platform/collections/ObservableList.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/ItemList.h"
+#include "platform/ui/lists/ItemList.h"
 #include "utils/Constants.h"
 #include "utils/LayoutUtils.h"
 #include "view/components/MenuItemRenderer.h"

@@ -1,7 +1,7 @@
 #include "view/components/PercentageBar.h"
 
-#include "platform/ui/BitmapImage.h"
-#include "platform/ui/DensityBitmapSource.h"
+#include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/DensityBitmapSource.h"
 #include "skin/ImageAssets.h"
 
 #include <algorithm>

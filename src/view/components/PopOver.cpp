@@ -1,6 +1,6 @@
 #include "view/components/PopOver.h"
 
-#include "platform/ui/ItemList.h"
+#include "platform/ui/lists/ItemList.h"
 #include "platform/ui/Stage.h"
 
 namespace lumeth {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Callout.h"
+#include "platform/ui/popups/Callout.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "view/components/QuestionBreakdownPopUpContainer.h"
 
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/CalloutCanvas.h"
-#include "platform/ui/ItemList.h"
-#include "platform/ui/SkinnableButton.h"
+#include "platform/ui/input/SkinnableButton.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "platform/ui/StyledLabel.h"
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"

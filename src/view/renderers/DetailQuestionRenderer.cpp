@@ -3,7 +3,7 @@
 #include "messages/ReviseQuestionMessage.h"
 #include "platform/container/Injector.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/ui/ItemList.h"
+#include "platform/ui/lists/ItemList.h"
 #include "platform/ui/Stage.h"
 #include "skin/ImageAssets.h"
 #include "utils/Constants.h"

@@ -2,7 +2,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/BitmapImage.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "skin/ImageAssets.h"
 #include "utils/LayoutUtils.h"
 #include "widgets/ExtendedStyleableTextField.h"

@@ -1,7 +1,7 @@
 #include "view/renderers/OptionRenderer.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/BorderImage.h"
+#include "platform/ui/images/BorderImage.h"
 #include "platform/ui/StyledLabel.h"
 #include "utils/FixDeviceStyles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/skins/SkinnableComponent.h"
 
 namespace lumeth {
 

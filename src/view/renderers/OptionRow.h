@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dto/Option.h"
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 #include <QMetaObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "view/renderers/PopOverItemRenderer.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/CalloutCanvas.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "utils/LayoutUtils.h"
 #include "widgets/ExtendedStyleableTextField.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleClient.h"
-#include "platform/ui/CalloutCanvas.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "utils/FixDeviceStyles.h"
 #include "utils/LayoutUtils.h"
 #include "widgets/ExtendedStyleableTextField.h"

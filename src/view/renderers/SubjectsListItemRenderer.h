@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dto/Subject.h"
-#include "platform/ui/ItemRenderer.h"
+#include "platform/ui/lists/ItemRenderer.h"
 
 namespace lumeth {
 

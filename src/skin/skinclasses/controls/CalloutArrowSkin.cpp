@@ -1,7 +1,7 @@
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
 
-#include "platform/ui/Callout.h"
-#include "platform/ui/CalloutCanvas.h"
+#include "platform/ui/popups/Callout.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 
 #include <QLinearGradient>

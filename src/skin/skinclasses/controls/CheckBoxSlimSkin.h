@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/SelectableButtonSkin.h"
+#include "platform/ui/skins/SelectableButtonSkin.h"
 
 namespace lumeth {
 

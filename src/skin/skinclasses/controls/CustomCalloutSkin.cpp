@@ -1,9 +1,9 @@
 #include "skin/skinclasses/controls/CustomCalloutSkin.h"
 
 #include "platform/style/StyleClient.h"
-#include "platform/ui/Callout.h"
-#include "platform/ui/CalloutCanvas.h"
 #include "platform/ui/FadeEffect.h"
+#include "platform/ui/popups/Callout.h"
+#include "platform/ui/popups/CalloutCanvas.h"
 #include "skin/skinclasses/controls/CalloutArrowSkin.h"
 #include "skin/skinclasses/controls/CalloutDropShadow.h"
 

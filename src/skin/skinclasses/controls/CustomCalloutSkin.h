@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CalloutSkinBase.h"
+#include "platform/ui/skins/CalloutSkinBase.h"
 
 #include <QColor>
 

@@ -2,8 +2,8 @@
 
 #include "platform/device/DensityChoice.h"
 #include "platform/style/StyleValue.h"
-#include "platform/ui/BitmapReading.h"
-#include "platform/ui/BorderImage.h"
+#include "platform/ui/images/BitmapReading.h"
+#include "platform/ui/images/BorderImage.h"
 #include "skin/ImageAssets.h"
 
 namespace lumeth {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ButtonSkin.h"
+#include "platform/ui/skins/ButtonSkin.h"
 
 namespace lumeth {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ListSkin.h"
+#include "platform/ui/skins/ListSkin.h"
 
 namespace lumeth {
 

@@ -1,6 +1,6 @@
 #include "skin/skinclasses/controls/OptionRevisionRendererBkgSkin.h"
 
-#include "platform/ui/BorderImage.h"
+#include "platform/ui/images/BorderImage.h"
 #include "skin/ImageAssets.h"
 
 namespace lumeth {

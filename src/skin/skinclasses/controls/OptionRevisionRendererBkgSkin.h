@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/DensityBitmapSource.h"
-#include "platform/ui/Skin.h"
+#include "platform/ui/images/DensityBitmapSource.h"
+#include "platform/ui/skins/Skin.h"
 
 namespace lumeth {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextInputSkin.h"
+#include "platform/ui/skins/TextInputSkin.h"
 
 namespace lumeth {
 
