@@ -128,7 +128,12 @@ inline qint64 waitForPaint(const std::function<bool(QObject*)>& matches,
     if (action)
         action();
     if (paintedAt < 0) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        // A timer that goes with this wait: a single-shot one would live on until it fires, and
+        // a run of many waits would keep as many of them in the process being measured.
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(timeoutMs);
         loop.exec();
     }
     application->painted = previous;

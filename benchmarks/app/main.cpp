@@ -50,10 +50,10 @@
 #include "view/ViewManager.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTest>
 
 using namespace lumeth;
 using namespace lumeth::bench;
@@ -78,6 +78,19 @@ qint64 bitmapsOnScreen(QWidget* window) {
     return bytes;
 }
 
+// A tap at the centre of widget: a press and a release sent through the application, so that its
+// event filters (the stage's tap listeners) see them as they see a student's.
+void tap(QWidget* widget) {
+    const QPointF local = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
 // Taps button of the question screen, then waits until the screen shows another slot and its
 // statement painted; the time from the tap, -1 when that did not happen.
 qint64 tapToQuestion(QuestionView* view, SkinnableButton* button) {
@@ -87,7 +100,7 @@ qint64 tapToQuestion(QuestionView* view, SkinnableButton* button) {
         [&](QObject* receiver) {
             return receiver == view->statementTA() && view->shownQuestionData() != before;
         },
-        [&] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); });
+        [&] { tap(button); });
     return painted < 0 ? -1 : painted - tapped;
 }
 

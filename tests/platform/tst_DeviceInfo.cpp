@@ -173,6 +173,25 @@ void tst_DeviceInfo::parse_data() {
     QTest::newRow("size zero wide") << QStringList{"--size=0x800"} << 0 << QSize() << QString() << none << 1;
     QTest::newRow("size with junk") << QStringList{"--size", "480x800px"} << 0 << QSize() << QString() << none
                                     << 1;
+    QTest::newRow("size with leading zeros")
+        << QStringList{"--size", "0480x0800"} << 0 << QSize(480, 800) << QString() << none << 0;
+    QTest::newRow("size with one trailing newline")
+        << QStringList{"--size", "480x800\n"} << 0 << QSize(480, 800) << QString() << none << 0;
+    QTest::newRow("size without width")
+        << QStringList{"--size", "x800"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size with two crosses")
+        << QStringList{"--size", "480x800x2"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size with a sign")
+        << QStringList{"--size", "+480x800"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size with a sign on the height")
+        << QStringList{"--size", "480x+800"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size with a space")
+        << QStringList{"--size", "480 x800"} << 0 << QSize() << QString() << none << 1;
+    QTest::newRow("size in other digits")
+        << QStringList{"--size", QString::fromUtf8("\u0664\u0668\u0660x\u0668\u0660\u0660")} << 0 << QSize()
+        << QString() << none << 1;
+    QTest::newRow("size too large") << QStringList{"--size", "99999999999x800"} << 0 << QSize() << QString()
+                                    << none << 1;
     QTest::newRow("empty os") << QStringList{"--os="} << 0 << QSize() << QString() << none << 1;
     QTest::newRow("one bad, one good")
         << QStringList{"--size", "big", "--density", "480"} << 480 << QSize() << QString() << none << 1;

@@ -64,6 +64,13 @@ void tst_ResourceBundle::text_data() {
     QTest::newRow("a placeholder without parameter stays")
         << "testbundle"
         << "test.two" << QStringList{"a"} << "{1} before a, a again";
+    QTest::newRow("only braces around ASCII digits are placeholders")
+        << "testbundle"
+        << "test.notplaceholders" << QStringList{"A", "B"}
+        << QString::fromUtf8("{} {x} {1a} {-1} {\u0663} {99999999999} {0");
+    QTest::newRow("braces around a placeholder, placeholders side by side")
+        << "testbundle"
+        << "test.adjacent" << QStringList{"A", "B"} << "{A} ABA";
     QTest::newRow("extra parameters ignored") << "testbundle"
                                               << "test.one" << QStringList{"A", "B"} << "Hello A!";
     QTest::newRow("missing key: empty, not the key") << "testbundle"

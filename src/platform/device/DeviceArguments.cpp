@@ -2,7 +2,7 @@
 
 #include "platform/device/DeviceInfo.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace lumeth {
 
@@ -17,12 +17,20 @@ std::optional<int> parsePositive(const QString& text) {
 }
 
 std::optional<QSize> parseSize(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+)[xX](\\d+)$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    // WIDTHxHEIGHT (or X) in ASCII digits, one trailing newline allowed. Read by hand: nothing else
+    // needs the regular expression engine, whose code would cost the process half a megabyte.
+    QStringView view(text);
+    if (view.endsWith(u'\n'))
+        view.chop(1);
+    const qsizetype cross = std::max(view.indexOf(u'x'), view.indexOf(u'X'));
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() &&
+               std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (cross < 0 || !digits(view.left(cross)) || !digits(view.mid(cross + 1)))
         return std::nullopt;
-    const std::optional<int> width = parsePositive(match.captured(1));
-    const std::optional<int> height = parsePositive(match.captured(2));
+    const std::optional<int> width = parsePositive(view.left(cross).toString());
+    const std::optional<int> height = parsePositive(view.mid(cross + 1).toString());
     if (!width || !height)
         return std::nullopt;
     return QSize(*width, *height);

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -37,6 +36,10 @@ QString lookUp(const QString& bundle, const QString& key) {
     return found->translate(nullptr, key.toUtf8().constData());
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 } // namespace
 
 QString ResourceBundle::text(const QString& bundle, const QString& key, const QStringList& params) {
@@ -45,17 +48,24 @@ QString ResourceBundle::text(const QString& bundle, const QString& key, const QS
         qWarning("ResourceBundle: no text \"%s\" in bundle \"%s\"", qPrintable(key), qPrintable(bundle));
         return {};
     }
-    static const QRegularExpression placeholder(QStringLiteral("\\{(\\d+)\\}"));
+    // Placeholders are "{N}", N in ASCII digits; one that names no parameter stays as written. Found
+    // by hand: a regular expression would bring in its engine's code for this alone.
     QString result;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
+    for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', open + 1)) {
+        qsizetype close = open + 1;
+        while (close < pattern.size() && isAsciiDigit(pattern.at(close)))
+            ++close;
+        if (close == open + 1 || close == pattern.size() || pattern.at(close) != u'}')
+            continue;
         bool ok = false;
-        const int index = match.captured(1).toInt(&ok);
+        const int index = QStringView(pattern).mid(open + 1, close - open - 1).toInt(&ok);
         if (!ok || index >= params.size())
             continue;
-        result += QStringView(pattern).mid(copied, match.capturedStart() - copied);
+        result += QStringView(pattern).mid(copied, open - copied);
         result += params.at(index);
-        copied = match.capturedEnd();
+        copied = close + 1;
+        open = close;
     }
     result += QStringView(pattern).mid(copied);
     return result;
