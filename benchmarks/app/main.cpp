@@ -54,6 +54,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QSet>
 
 using namespace lumeth;
 using namespace lumeth::bench;
@@ -63,17 +64,26 @@ namespace {
 // Bytes of the decoded bitmaps that visible widgets of window show.
 qint64 bitmapsOnScreen(QWidget* window) {
     qint64 bytes = 0;
-    const auto add = [&bytes](const QPixmap& pixmap) {
-        if (!pixmap.isNull())
+    // A pixmap that several widgets show is in memory once.
+    QSet<qint64> counted;
+    const auto add = [&bytes, &counted](const QPixmap& pixmap) {
+        if (!pixmap.isNull() && !counted.contains(pixmap.cacheKey())) {
+            counted.insert(pixmap.cacheKey());
             bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+        }
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        if (auto* image = qobject_cast<BitmapImage*>(widget))
-            add(image->currentPixmap());
-        else if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* image = qobject_cast<BitmapImage*>(widget)) {
+            // A resampled element keeps only its copy at the drawn size, not the bitmap it came from.
+            if (image->isResampled())
+                bytes += qint64(image->width()) * image->height() * 4;
+            else
+                add(image->currentPixmap());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             add(label->pixmap());
+        }
     }
     return bytes;
 }
