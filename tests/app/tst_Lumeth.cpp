@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "ShellFixture.h"
 #include "SampleServiceProcess.h"
 
 #include "messages/ChangeConfigMessage.h"

@@ -1,7 +1,7 @@
 #include "commands/ChangeConfigCommand.h"
 
-#include "../support/SignalRecorder.h"
-#include "ExamTestSupport.h"
+#include "SignalRecorder.h"
+#include "ExamFixtures.h"
 #include "messages/ChangeConfigMessage.h"
 #include "messages/LoadConfigMessage.h"
 #include "utils/Constants.h"
@@ -12,7 +12,7 @@
 #include <optional>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

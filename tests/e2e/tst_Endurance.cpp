@@ -5,7 +5,7 @@
 // the same count after every exam: no closed dialog leaves anything behind. The figures are printed.
 // Under a sanitizer (whose bookkeeping grows on its own) three exams are run and only the object
 // count is held to.
-#include "../app/ShellTestSupport.h"
+#include "ShellFixture.h"
 #include "SampleServiceProcess.h"
 
 #include "dto/Question.h"

@@ -4,9 +4,11 @@
 // summary, the list with a revision opened from it, and the repeat.
 // Grabs of every screen and dialog go to LUMETH_SCREENS_DIR/<class>/ ("160-old" for a small old
 // phone).
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
+#include "MessageRecorder.h"
 #include "SampleServiceProcess.h"
+#include "ScreenDevice.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -54,31 +56,8 @@ using namespace lumeth::testing;
 namespace {
 
 // The messages of the exam that reach the container, as the screens and commands send them.
-class ExamMessages {
-public:
-    void wire(Injector& injector) {
-        injector.handle<ObtainQuestionMessage>([this](const ObtainQuestionMessage& message) {
-            sent << QStringLiteral("obtain %1").arg(message.questionIndex);
-        });
-        injector.handle<OptionSelectedMessage>([this](const OptionSelectedMessage& message) {
-            sent << QStringLiteral("option %1 from %2").arg(message.newIndex).arg(message.oldIndex);
-        });
-        injector.handle<FinishExamMessage>(
-            [this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
-        injector.handle<RepeatExamMessage>(
-            [this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
-        injector.handle<LoadQuestionsMessage>(
-            [this](const LoadQuestionsMessage&) { sent << QStringLiteral("load"); });
-        injector.handle<ReviseQuestionMessage>([this](const ReviseQuestionMessage& message) {
-            revised = message.questionData;
-            sent << QStringLiteral("revise");
-        });
-    }
-    QStringList take() { return std::exchange(sent, {}); }
-
-    QStringList sent;
-    QuestionDataPtr revised;
-};
+using ExamMessages = MessageRecorder<ObtainQuestionMessage, OptionSelectedMessage, FinishExamMessage,
+                                     RepeatExamMessage, LoadQuestionsMessage, ReviseQuestionMessage>;
 
 } // namespace
 
@@ -101,7 +80,6 @@ private:
     void startApp(const QString& baseUrl);
     void startExam(int questions);
     void save(const QString& name);
-    void tap(QWidget* widget);
     void tapOption(int position);
     [[nodiscard]] QuestionView* questionView() const;
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
@@ -115,18 +93,11 @@ private:
 };
 
 void tst_ExamJourney::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
+    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
+    device->use();
+    m_size = device->size;
+    m_folder = device->screensFolder();
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
@@ -191,17 +162,6 @@ void tst_ExamJourney::save(const QString& name) {
     }
     const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
     QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
-}
-
-void tst_ExamJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    // What the finger lands on is the widget itself (or a part of it), not something over it.
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
 }
 
 void tst_ExamJourney::tapOption(int position) {
@@ -341,7 +301,8 @@ void tst_ExamJourney::examOfTen() {
     m_messages.take();
     tap(row1);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("revise")});
-    QCOMPARE(m_messages.revised, model()->questionsData()->at(1));
+    QVERIFY(m_messages.last<ReviseQuestionMessage>());
+    QCOMPARE(m_messages.last<ReviseQuestionMessage>()->questionData, model()->questionsData()->at(1));
     QTRY_COMPARE(m_shell->current(), QStringLiteral("questionRevision"));
     auto* revision = qobject_cast<QuestionRevisionView*>(m_shell->app->currentView());
     QVERIFY(revision);

@@ -3,7 +3,10 @@
 // grabs of the login screen, the set-up screen and its pop-overs, and the subject selection, on
 // one device per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), into
 // LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a small old phone).
-#include "../app/ShellTestSupport.h"
+#include "Input.h"
+#include "ScreenDevice.h"
+#include "ShellFixture.h"
+#include "Typing.h"
 #include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
@@ -149,8 +152,6 @@ private:
     ShellFixture& startApp(std::unique_ptr<CommonConfiguration> configuration);
     [[nodiscard]] LoginView* loginView() const;
     [[nodiscard]] ConfigView* configView() const;
-    void typeInto(SkinnableTextInput* input, const QString& text);
-    void tap(QWidget* widget);
     [[nodiscard]] QStringList alertTexts() const;
     void closeAlerts();
     void waitForMoveEnd(LoginView* view);
@@ -163,18 +164,12 @@ private:
 };
 
 void tst_FrontDoor::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
+    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
+    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
+    device->use();
+    m_size = device->size;
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    m_folder = device->screensFolder();
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
@@ -204,33 +199,6 @@ LoginView* tst_FrontDoor::loginView() const {
 
 ConfigView* tst_FrontDoor::configView() const {
     return qobject_cast<ConfigView*>(m_shell->app->vm()->screen(QStringLiteral("config")));
-}
-
-void tst_FrontDoor::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    waitForMoveEnd(qobject_cast<LoginView*>(m_shell->app->currentView()));
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    QTest::keyClicks(input->textDisplay(), text);
-}
-
-// A tap as the student makes it: the widget must be on show.
-void tst_FrontDoor::tap(QWidget* widget) {
-    // A finger comes after the screen has been laid out and drawn: a pop-up that has just opened
-    // shows its selection first.
-    QCoreApplication::processEvents();
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    // The finger lands on whatever lies at the widget's centre.
-    QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-    // The stage hears of the tap once the widgets are done with it, as with a finger, before the
-    // next tap.
-    QCoreApplication::processEvents();
 }
 
 QStringList tst_FrontDoor::alertTexts() const {

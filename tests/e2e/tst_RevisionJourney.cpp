@@ -1,9 +1,10 @@
 // The review of a finished exam through the real app against the stand-in service, on one device
 // per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), with grabs of the
 // revision screen, the comment pop-up and the image viewer into LUMETH_SCREENS_DIR/<class>/.
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenDevice.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -51,20 +52,6 @@ using namespace lumeth::testing;
 
 namespace {
 
-struct Device {
-    int densityClass = 240;
-    QSize size{480, 800};
-};
-
-Device deviceOfRun() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    if (!match.hasMatch())
-        return {};
-    return {match.captured(1).toInt(), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
-}
-
 // The real app with all its own screens.
 std::unique_ptr<ShellFixture> startApp(const QString& baseUrl, QSize size) {
     auto shell =
@@ -90,28 +77,22 @@ private:
     void save(const QString& name);
     [[nodiscard]] QuestionRevisionView* revision() const;
     [[nodiscard]] QList<OptionRevisionRenderer*> rows() const;
-    void tap(QWidget* widget);
     void tapOption(int position);
     void revise(const QuestionDataPtr& slot);
     void checkMarks(const QuestionDataPtr& slot);
     void answerNoToTheConfirmation();
     void pinch(QWidget* image, int from, int to);
 
-    Device m_device;
+    ScreenDevice m_device;
     QString m_folder;
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
 };
 
 void tst_RevisionJourney::initTestCase() {
-    m_device = deviceOfRun();
-    DeviceInfo::setDensityOverride(m_device.densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_device.size);
-    const QString className = FixDeviceStyles::isOldSmartphone()
-                                  ? QStringLiteral("%1-old").arg(m_device.densityClass)
-                                  : QString::number(m_device.densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    m_device = ScreenDevice::ofRun().value_or(ScreenDevice());
+    m_device.use();
+    m_folder = m_device.screensFolder();
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY(m_service.start());
 }
@@ -141,17 +122,6 @@ QList<OptionRevisionRenderer*> tst_RevisionJourney::rows() const {
     for (ItemRenderer* row : revision()->optionsList()->renderers())
         found << qobject_cast<OptionRevisionRenderer*>(row);
     return found;
-}
-
-// A finger on the middle of widget, which must be on show and not under anything else.
-void tst_RevisionJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
-    QCoreApplication::processEvents();
 }
 
 // The option at position of the question on show, scrolled into view first.

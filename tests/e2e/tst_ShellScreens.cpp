@@ -1,7 +1,8 @@
 // Grabs of the shell as a student sees it, on one device per run (LUMETH_SCREEN_DEVICE, such as
 // "240:480x800" or "160:320x480"), into LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a
 // small old phone).
-#include "../app/ShellTestSupport.h"
+#include "ScreenDevice.h"
+#include "ShellFixture.h"
 
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
@@ -65,17 +66,11 @@ private:
 };
 
 void tst_ShellScreens::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(size);
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
+    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
+    device->use();
+    const QSize size = device->size;
+    m_folder = device->screensFolder();
     QVERIFY(QDir().mkpath(m_folder));
 
     // The window as it comes up, before the store has answered: the splash alone.

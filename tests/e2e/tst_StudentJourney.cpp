@@ -4,9 +4,11 @@
 // and one revision with its comment and picture, the repeat, the log-out from the options menu,
 // and a second start that signs in by itself. Every step is a tap or a key on the real widgets;
 // grabs go to LUMETH_SCREENS_DIR/<class>/journey-*.png ("160-old" for a small old phone).
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenDevice.h"
+#include "ShellFixture.h"
+#include "Typing.h"
 
 #include "dto/PravikConfig.h"
 #include "dto/Question.h"
@@ -155,8 +157,6 @@ private:
         return qobject_cast<T*>(m_shell->app->currentView());
     }
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
-    void tap(QWidget* widget);
-    void typeInto(SkinnableTextInput* input, const QString& text);
     void tapOption(int position);
     void goTo(int slot);
     void noAlerts();
@@ -170,19 +170,12 @@ private:
 };
 
 void tst_StudentJourney::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
+    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
+    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
+    device->use();
+    m_size = device->size;
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+    m_folder = device->screensFolder();
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
     SystemBrowser::setHandler([](const QUrl&) {});
@@ -204,30 +197,6 @@ void tst_StudentJourney::startApp() {
     m_shell->app->activateWindow();
     if (!QTest::qWaitForWindowActive(m_shell->app.get()))
         qWarning("the window did not become active");
-}
-
-// A finger on the middle of widget, which must be on show and not under anything else; the stage
-// hears of the tap before the next one, as with a finger.
-void tst_StudentJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
-    QCoreApplication::processEvents();
-}
-
-void tst_StudentJourney::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    LoginView* login = screen<LoginView>();
-    QVERIFY(login);
-    QTRY_VERIFY(login->moveUp()->state() != QAbstractAnimation::Running);
-    QCoreApplication::processEvents();
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    QTest::keyClicks(input->textDisplay(), text);
 }
 
 void tst_StudentJourney::tapOption(int position) {

@@ -1,6 +1,6 @@
 #include "model/PravikModel.h"
 
-#include "../support/SignalRecorder.h"
+#include "SignalRecorder.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "utils/Constants.h"
 
@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace lumeth;
+using namespace lumeth::testing;
 
 namespace {
 

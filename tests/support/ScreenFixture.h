@@ -1,15 +1,10 @@
 #pragma once
 
+#include "MessageRecorder.h"
+
 #include "dto/PravikConfig.h"
-#include "dto/Subject.h"
-#include "messages/ChangeConfigMessage.h"
-#include "messages/LoadQuestionsMessage.h"
-#include "messages/LoadSubjectsMessage.h"
-#include "messages/LoginMessage.h"
-#include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
-#include "platform/container/Injector.h"
 #include "platform/store/MemoryLocalStore.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UIComponent.h"
@@ -17,48 +12,14 @@
 #include "view/PravikView.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <memory>
-#include <utility>
 
 namespace lumeth::testing {
 
-// Writes down, in order, the messages a screen sends.
-class SentMessages {
-public:
-    void wire(Injector& injector) {
-        injector.handle<LoginMessage>([this](const LoginMessage& message) {
-            sent << QStringLiteral("login '%1' '%2'%3")
-                        .arg(message.user, message.password, message.persist ? QStringLiteral(" persist") : QString());
-        });
-        injector.handle<NavigationMessage>([this](const NavigationMessage& message) {
-            sent << QStringLiteral("navigate ") + message.navigationString.join(QLatin1Char('/'));
-        });
-        injector.handle<LoadQuestionsMessage>([this](const LoadQuestionsMessage&) { sent << QStringLiteral("start"); });
-        injector.handle<LoadSubjectsMessage>([this](const LoadSubjectsMessage&) { sent << QStringLiteral("subjects?"); });
-        injector.handle<ChangeConfigMessage>([this](const ChangeConfigMessage& message) {
-            QString value;
-            if (const auto* number = std::get_if<double>(&message.value))
-                value = QString::number(*number);
-            else if (const auto* text = std::get_if<QString>(&message.value))
-                value = *text;
-            else if (const auto* subjects = std::get_if<QList<SubjectPtr>>(&message.value)) {
-                QStringList codes;
-                for (const SubjectPtr& subject : *subjects)
-                    codes << subject->abreviation();
-                value = QLatin1Char('[') + codes.join(QLatin1Char(',')) + QLatin1Char(']');
-            }
-            sent << message.property + QLatin1Char('=') + value;
-            lastChange = message.value;
-        });
-    }
-
-    QStringList take() { return std::exchange(sent, {}); }
-
-    QStringList sent;
-    ConfigValue lastChange;
-};
+// What the front screens (login, set-up) send.
+using FrontScreenMessages =
+    MessageRecorder<LoginMessage, NavigationMessage, LoadQuestionsMessage, LoadSubjectsMessage, ChangeConfigMessage>;
 
 // A container with the model (settings as at start: 50 questions, medium), the edition's constants,
 // an in-memory store and a message recorder, watching an application root of the given size that
@@ -97,7 +58,7 @@ public:
 
     UIComponent root;
     Container container;
-    SentMessages messages;
+    FrontScreenMessages messages;
     MemoryLocalStore* store = nullptr;
     PravikModel* model = nullptr;
     Stage* stage = nullptr;
