@@ -1,5 +1,5 @@
-#include "ShellFixture.h"
 #include "SampleServiceProcess.h"
+#include "ShellFixture.h"
 
 #include "messages/ChangeConfigMessage.h"
 #include "messages/ErrorMessage.h"

@@ -1,9 +1,9 @@
 #include "commands/ChangeConfigCommand.h"
 
-#include "SignalRecorder.h"
 #include "ExamFixtures.h"
 #include "messages/ChangeConfigMessage.h"
 #include "messages/LoadConfigMessage.h"
+#include "SignalRecorder.h"
 #include "utils/Constants.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "dto/PravikConfig.h"
 
-#include "SignalRecorder.h"
 #include "messages/ChangeConfigMessage.h"
+#include "SignalRecorder.h"
 
 #include <QTest>
 

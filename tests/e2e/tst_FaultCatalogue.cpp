@@ -5,9 +5,9 @@
 // were, and the same tap working again once the service behaves (the stand-in misbehaves for one
 // answer of the moment's kind only).
 #include "Input.h"
+#include "SampleServiceProcess.h"
 #include "ShellFixture.h"
 #include "Typing.h"
-#include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"

@@ -4,10 +4,10 @@
 // one device per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), into
 // LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a small old phone).
 #include "Input.h"
+#include "SampleServiceProcess.h"
 #include "ScreenDevice.h"
 #include "ShellFixture.h"
 #include "Typing.h"
-#include "SampleServiceProcess.h"
 
 #include "dto/Question.h"
 #include "messages/NavigationMessage.h"

@@ -4,9 +4,9 @@
 // the build folder holds the password or a token the service gave, and no log line (Qt's logging
 // at debug for the whole run) does.
 #include "Input.h"
+#include "SampleServiceProcess.h"
 #include "ShellFixture.h"
 #include "Typing.h"
-#include "SampleServiceProcess.h"
 
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"

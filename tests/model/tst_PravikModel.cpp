@@ -1,7 +1,7 @@
 #include "model/PravikModel.h"
 
-#include "SignalRecorder.h"
 #include "platform/timer/RepeatingTimer.h"
+#include "SignalRecorder.h"
 #include "utils/Constants.h"
 
 #include <QTest>

@@ -14,8 +14,9 @@
 namespace lumeth::testing {
 
 // What the exam's screens send.
-using ExamScreenMessages = MessageRecorder<ObtainQuestionMessage, OptionSelectedMessage, FinishExamMessage,
-                                           RepeatExamMessage, LoadImageMessage, NavigationMessage, ReviseQuestionMessage>;
+using ExamScreenMessages =
+    MessageRecorder<ObtainQuestionMessage, OptionSelectedMessage, FinishExamMessage, RepeatExamMessage,
+                    LoadImageMessage, NavigationMessage, ReviseQuestionMessage>;
 
 // The screens' world for one test: one device's look, a stage, and a container with the model, the
 // edition constants and a recorder of what the screens send.

@@ -83,9 +83,9 @@ template <class... Recorded> class MessageRecorder {
 public:
     void wire(Injector& injector) {
         (injector.handle<Recorded>([this](const Recorded& message) {
-             sent << describe(message);
-             std::get<std::optional<Recorded>>(m_last) = message;
-         }),
+            sent << describe(message);
+            std::get<std::optional<Recorded>>(m_last) = message;
+        }),
          ...);
     }
 

@@ -21,11 +21,13 @@ struct ScreenDevice {
     // The device named by LUMETH_SCREEN_DEVICE ("240:480x800", "160:320x480"; the first one when it
     // is unset); none when it names no device.
     [[nodiscard]] static std::optional<ScreenDevice> ofRun() {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$"))
-                                                  .match(qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800")));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$"))
+                .match(qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800")));
         if (!match.hasMatch())
             return std::nullopt;
-        return ScreenDevice{match.captured(1).toInt(), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
+        return ScreenDevice{match.captured(1).toInt(),
+                            QSize(match.captured(2).toInt(), match.captured(3).toInt())};
     }
 
     // The app sees this device from now on.
@@ -37,9 +39,11 @@ struct ScreenDevice {
     // Where the grabs of the device in use go: LUMETH_SCREENS_DIR/<class>, the class being
     // "160-old" for a small old phone.
     [[nodiscard]] QString screensFolder() const {
-        const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                     : QString::number(densityClass);
-        return QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
+        const QString className = FixDeviceStyles::isOldSmartphone()
+                                      ? QStringLiteral("%1-old").arg(densityClass)
+                                      : QString::number(densityClass);
+        return QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens")))
+            .filePath(className);
     }
 };
 

@@ -18,8 +18,8 @@
 namespace lumeth::testing {
 
 // What the front screens (login, set-up) send.
-using FrontScreenMessages =
-    MessageRecorder<LoginMessage, NavigationMessage, LoadQuestionsMessage, LoadSubjectsMessage, ChangeConfigMessage>;
+using FrontScreenMessages = MessageRecorder<LoginMessage, NavigationMessage, LoadQuestionsMessage,
+                                            LoadSubjectsMessage, ChangeConfigMessage>;
 
 // A container with the model (settings as at start: 50 questions, medium), the edition's constants,
 // an in-memory store and a message recorder, watching an application root of the given size that
@@ -27,10 +27,11 @@ using FrontScreenMessages =
 class ScreenFixture {
 public:
     explicit ScreenFixture(QSize size = {480, 800}) {
-        auto* added = &container.add<MemoryLocalStore, EncryptedLocalStore>(std::make_unique<MemoryLocalStore>());
+        auto* added =
+            &container.add<MemoryLocalStore, EncryptedLocalStore>(std::make_unique<MemoryLocalStore>());
         store = added;
-        container.add<LumethSpecificConstants, ISpecificConstants>(std::make_unique<LumethSpecificConstants>(),
-                                                                   QStringLiteral("specificConstants"));
+        container.add<LumethSpecificConstants, ISpecificConstants>(
+            std::make_unique<LumethSpecificConstants>(), QStringLiteral("specificConstants"));
         model = &container.add(std::make_unique<PravikModel>(), QStringLiteral("pravikModel"));
         container.addViewType<PravikView>();
         container.build();

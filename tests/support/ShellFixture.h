@@ -3,8 +3,8 @@
 #include "NavigationModelTestAccess.h"
 #include "TestScreen.h"
 
-#include "Lumeth.h"
 #include "configuration/EditionConfiguration.h"
+#include "Lumeth.h"
 #include "platform/container/Container.h"
 #include "platform/store/MemoryLocalStore.h"
 #include "platform/ui/PopUpManager.h"
@@ -99,7 +99,8 @@ public:
     int storeWaitMs = 0;
 
 protected:
-    [[nodiscard]] std::unique_ptr<LumethSpecificConstants> makeSpecificConstants(const QString& baseUrl) const override {
+    [[nodiscard]] std::unique_ptr<LumethSpecificConstants>
+    makeSpecificConstants(const QString& baseUrl) const override {
         return std::make_unique<ShellConstants>(baseUrl, m_loginEnabled);
     }
     void addLocalStore(Container& container) const override {

@@ -5,10 +5,10 @@
 #include "platform/ui/SkinnableTextInput.h"
 #include "view/LoginView.h"
 
-#include <QVariantAnimation>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace lumeth::testing {
 

@@ -1,5 +1,5 @@
-#include "ServiceQuestions.h"
 #include "DeviceLook.h"
+#include "ServiceQuestions.h"
 
 #include "commands/ObtainQuestionCommand.h"
 #include "dto/Question.h"

@@ -567,7 +567,8 @@ void tst_ResultViews::listRowsAndTaps() {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
     QCOMPARE(fixture.messages.take(), QStringList{"revise"});
     QVERIFY(fixture.messages.last<ReviseQuestionMessage>());
-    QCOMPARE(fixture.messages.last<ReviseQuestionMessage>()->questionData, fixture.model->loadedQuestions()->at(1));
+    QCOMPARE(fixture.messages.last<ReviseQuestionMessage>()->questionData,
+             fixture.model->loadedQuestions()->at(1));
     // A second tap on the same row asks again.
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
     QCOMPARE(fixture.messages.take(), QStringList{"revise"});
