@@ -7,7 +7,8 @@
 #include "Input.h"
 #include "MessageRecorder.h"
 #include "SampleServiceProcess.h"
-#include "ScreenDevice.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
 #include "ShellFixture.h"
 
 #include "dto/Question.h"
@@ -80,7 +81,6 @@ private:
     void startApp(const QString& baseUrl);
     void startExam(int questions);
     void save(const QString& name);
-    void tapOption(int position);
     [[nodiscard]] QuestionView* questionView() const;
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
     [[nodiscard]] double counted() const;
@@ -88,17 +88,11 @@ private:
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
     ExamMessages m_messages;
-    QString m_folder;
-    QSize m_size;
+    ScreenRun m_run;
 };
 
 void tst_ExamJourney::initTestCase() {
-    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
-    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
-    device->use();
-    m_size = device->size;
-    m_folder = device->screensFolder();
-    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_run.start());
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
 
@@ -115,8 +109,8 @@ void tst_ExamJourney::cleanup() {
 
 void tst_ExamJourney::startApp(const QString& baseUrl) {
     // Without sign-in the app goes straight to the set-up screen, where each exam is started.
-    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl, false), m_size,
-                                             Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl, false),
+                                             m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->app.get()));
@@ -154,27 +148,7 @@ double tst_ExamJourney::counted() const {
 }
 
 void tst_ExamJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
-}
-
-void tst_ExamJourney::tapOption(int position) {
-    ItemList* list = questionView()->optionsList();
-    // The slot on show as drawn: its options in the rows.
-    questionView()->validateNow();
-    ItemRenderer* row = list->rendererAt(position);
-    QVERIFY(row);
-    questionView()->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = list->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
+    m_run.save(*m_shell->app, name);
 }
 
 void tst_ExamJourney::examOfTen() {
@@ -193,12 +167,12 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(model()->currentQuestion(), 0.0);
 
     // Slot 0: a first answer, then a change of answer; a tap on the chosen one sends nothing.
-    tapOption(1);
+    tapOption(questionView(), 1);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 1 from -1")});
     QCOMPARE(model()->questionsRemaining(), 9.0);
-    tapOption(1);
+    tapOption(questionView(), 1);
     QCOMPARE(m_messages.take(), QStringList());
-    tapOption(0);
+    tapOption(questionView(), 0);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 0 from 1")});
     QCOMPARE(model()->questionsRemaining(), 9.0);
     QCOMPARE(counted(), 10.0);
@@ -212,7 +186,7 @@ void tst_ExamJourney::examOfTen() {
     view->validateNow();
     QCOMPARE(view->optionsList()->selectedIndex(), -1);
     const QuestionPtr second = model()->questionsData()->at(1)->question();
-    tapOption(int(second->correct()) - 1);
+    tapOption(questionView(), int(second->correct()) - 1);
     tap(view->nextBtn());
     QTRY_COMPARE(model()->currentQuestion(), 2.0);
     QTRY_VERIFY(!model()->loading());
@@ -354,7 +328,7 @@ void tst_ExamJourney::longStatementWithAPicture() {
     save(QStringLiteral("question-long-statement"));
     // The rest of the content is a drag away; the last option is reachable.
     m_messages.take();
-    tapOption(4);
+    tapOption(questionView(), 4);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 4 from -1")});
     save(QStringLiteral("question-long-statement-scrolled"));
 
@@ -411,7 +385,7 @@ void tst_ExamJourney::finishWhileContentIsPending() {
     cleanup();
     startApp(slow.baseUrl());
     startExam(10);
-    tapOption(0);
+    tapOption(questionView(), 0);
     tap(questionView()->nextBtn());
     QVERIFY(model()->loading());
     // The overlay keeps the finish button from a finger meanwhile; the finish comes as a message.

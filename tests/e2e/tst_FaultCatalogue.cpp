@@ -6,8 +6,8 @@
 // answer of the moment's kind only).
 #include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
 #include "ShellFixture.h"
-#include "Typing.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"

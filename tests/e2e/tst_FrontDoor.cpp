@@ -5,9 +5,9 @@
 // LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a small old phone).
 #include "Input.h"
 #include "SampleServiceProcess.h"
-#include "ScreenDevice.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
 #include "ShellFixture.h"
-#include "Typing.h"
 
 #include "dto/Question.h"
 #include "messages/NavigationMessage.h"
@@ -159,18 +159,12 @@ private:
 
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
-    QSize m_size;
-    QString m_folder;
+    ScreenRun m_run;
 };
 
 void tst_FrontDoor::initTestCase() {
-    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
-    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
-    device->use();
-    m_size = device->size;
+    QVERIFY(m_run.start());
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    m_folder = device->screensFolder();
-    QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
 
@@ -184,7 +178,7 @@ void tst_FrontDoor::cleanup() {
 }
 
 ShellFixture& tst_FrontDoor::startApp(std::unique_ptr<CommonConfiguration> configuration) {
-    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     m_shell->app->activateWindow();
@@ -221,12 +215,8 @@ void tst_FrontDoor::waitForMoveEnd(LoginView* view) {
 }
 
 void tst_FrontDoor::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
     // Pop-overs and their fades settle.
-    QTest::qWait(350);
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, name, 350);
 }
 
 // Typed sign-in with "remember" ticked; the next start signs in by itself and shows the set-up
@@ -281,7 +271,7 @@ void tst_FrontDoor::rememberedSignInThenAutomaticSignIn() {
 void tst_FrontDoor::signInAnswerDuringTheStoreRead() {
     auto configuration = std::make_unique<WaitingStoreConfiguration>(m_service.baseUrl());
     WaitingStoreConfiguration* config = configuration.get();
-    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_run.size(), Screens::Real);
     m_shell->start();
     QObject guard;
     PravikModel* model = m_shell->app->pravikModel();

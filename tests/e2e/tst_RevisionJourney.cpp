@@ -3,7 +3,8 @@
 // revision screen, the comment pop-up and the image viewer into LUMETH_SCREENS_DIR/<class>/.
 #include "Input.h"
 #include "SampleServiceProcess.h"
-#include "ScreenDevice.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
 #include "ShellFixture.h"
 
 #include "dto/Question.h"
@@ -77,23 +78,18 @@ private:
     void save(const QString& name);
     [[nodiscard]] QuestionRevisionView* revision() const;
     [[nodiscard]] QList<OptionRevisionRenderer*> rows() const;
-    void tapOption(int position);
     void revise(const QuestionDataPtr& slot);
     void checkMarks(const QuestionDataPtr& slot);
     void answerNoToTheConfirmation();
     void pinch(QWidget* image, int from, int to);
 
-    ScreenDevice m_device;
-    QString m_folder;
+    ScreenRun m_run;
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
 };
 
 void tst_RevisionJourney::initTestCase() {
-    m_device = ScreenDevice::ofRun().value_or(ScreenDevice());
-    m_device.use();
-    m_folder = m_device.screensFolder();
-    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_run.start());
     QVERIFY(m_service.start());
 }
 
@@ -103,14 +99,7 @@ void tst_RevisionJourney::cleanupTestCase() {
 }
 
 void tst_RevisionJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, name);
 }
 
 QuestionRevisionView* tst_RevisionJourney::revision() const {
@@ -122,21 +111,6 @@ QList<OptionRevisionRenderer*> tst_RevisionJourney::rows() const {
     for (ItemRenderer* row : revision()->optionsList()->renderers())
         found << qobject_cast<OptionRevisionRenderer*>(row);
     return found;
-}
-
-// The option at position of the question on show, scrolled into view first.
-void tst_RevisionJourney::tapOption(int position) {
-    auto* view = qobject_cast<QuestionView*>(m_shell->app->currentView());
-    QVERIFY(view);
-    // The slot on show as drawn: its options in the rows.
-    view->validateNow();
-    ItemRenderer* row = view->optionsList()->rendererAt(position);
-    QVERIFY(row);
-    view->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = view->optionsList()->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
 }
 
 // By a tap on the slot's row of the result list, reached by the revision's back button when a
@@ -209,7 +183,7 @@ void tst_RevisionJourney::pinch(QWidget* image, int from, int to) {
 }
 
 void tst_RevisionJourney::reviewFinishedExam() {
-    m_shell = startApp(m_service.baseUrl(), m_device.size);
+    m_shell = startApp(m_service.baseUrl(), m_run.size());
     Lumeth& app = *m_shell->app;
     PravikModel* model = app.pravikModel();
     QVERIFY(model);
@@ -239,10 +213,10 @@ void tst_RevisionJourney::reviewFinishedExam() {
         if (!markup && question->comment().contains(QStringLiteral("&lt;")) && question->image().isEmpty()) {
             markup = exam->at(i);
             // Wrong: the option after the correct one.
-            tapOption(int(question->correct()) % int(question->options()->size()));
+            tapOption(questionView, int(question->correct()) % int(question->options()->size()));
         } else if (!picture && !question->image().isEmpty()) {
             picture = exam->at(i);
-            tapOption(int(question->correct()) - 1);
+            tapOption(questionView, int(question->correct()) - 1);
         } else if (!unanswered && question->image().isEmpty()) {
             unanswered = exam->at(i);
         }
@@ -411,7 +385,7 @@ void tst_RevisionJourney::badPictures() {
     QFETCH(QString, image);
     SampleServiceProcess service;
     QVERIFY(service.start(switches));
-    m_shell = startApp(service.baseUrl(), m_device.size);
+    m_shell = startApp(service.baseUrl(), m_run.size());
     Lumeth& app = *m_shell->app;
     QTRY_COMPARE(m_shell->current(), QStringLiteral("login"));
 

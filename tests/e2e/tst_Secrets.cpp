@@ -5,8 +5,8 @@
 // at debug for the whole run) does.
 #include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
 #include "ShellFixture.h"
-#include "Typing.h"
 
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"

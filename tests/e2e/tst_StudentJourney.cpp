@@ -6,9 +6,9 @@
 // grabs go to LUMETH_SCREENS_DIR/<class>/journey-*.png ("160-old" for a small old phone).
 #include "Input.h"
 #include "SampleServiceProcess.h"
-#include "ScreenDevice.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
 #include "ShellFixture.h"
-#include "Typing.h"
 
 #include "dto/PravikConfig.h"
 #include "dto/Question.h"
@@ -157,7 +157,6 @@ private:
         return qobject_cast<T*>(m_shell->app->currentView());
     }
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
-    void tapOption(int position);
     void goTo(int slot);
     void noAlerts();
     void save(const QString& name);
@@ -165,18 +164,12 @@ private:
     SampleServiceProcess m_service;
     DeviceItems m_device;
     std::unique_ptr<ShellFixture> m_shell;
-    QSize m_size;
-    QString m_folder;
+    ScreenRun m_run;
 };
 
 void tst_StudentJourney::initTestCase() {
-    const std::optional<ScreenDevice> device = ScreenDevice::ofRun();
-    QVERIFY2(device, qPrintable(qEnvironmentVariable("LUMETH_SCREEN_DEVICE")));
-    device->use();
-    m_size = device->size;
+    QVERIFY(m_run.start());
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    m_folder = device->screensFolder();
-    QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
     SystemBrowser::setHandler([](const QUrl&) {});
 }
@@ -191,26 +184,12 @@ void tst_StudentJourney::cleanupTestCase() {
 void tst_StudentJourney::startApp() {
     m_shell.reset();
     m_shell = std::make_unique<ShellFixture>(
-        std::make_unique<DeviceConfiguration>(m_service.baseUrl(), m_device), m_size, Screens::Real);
+        std::make_unique<DeviceConfiguration>(m_service.baseUrl(), m_device), m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     m_shell->app->activateWindow();
     if (!QTest::qWaitForWindowActive(m_shell->app.get()))
         qWarning("the window did not become active");
-}
-
-void tst_StudentJourney::tapOption(int position) {
-    QuestionView* view = screen<QuestionView>();
-    QVERIFY(view);
-    // The slot on show as drawn: its options in the rows.
-    view->validateNow();
-    ItemRenderer* row = view->optionsList()->rendererAt(position);
-    QVERIFY(row);
-    view->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = view->optionsList()->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
 }
 
 // Steps with the previous and next buttons to slot, waiting for each slot to show.
@@ -238,16 +217,8 @@ void tst_StudentJourney::noAlerts() {
 }
 
 void tst_StudentJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
     // Pop-overs and their fades settle, for the picture only.
-    QTest::qWait(350);
-    const QString path = QDir(m_folder).filePath(QStringLiteral("journey-%1.png").arg(name));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, QStringLiteral("journey-") + name, 350);
 }
 
 void tst_StudentJourney::wholeJourney() {
@@ -361,9 +332,9 @@ void tst_StudentJourney::wholeJourney() {
     const auto wrongOf = [](const QuestionDataPtr& slot) {
         return int(slot->question()->correct()) % int(slot->question()->options()->size());
     };
-    tapOption(rightOf(exam->at(0)));
+    tapOption(screen<QuestionView>(), rightOf(exam->at(0)));
     goTo(1);
-    tapOption(wrongOf(exam->at(1)));
+    tapOption(screen<QuestionView>(), wrongOf(exam->at(1)));
     QCOMPARE(question->optionsList()->selectedIndex(), wrongOf(exam->at(1)));
     save(QStringLiteral("10-question-answered"));
     goTo(9);
@@ -375,7 +346,7 @@ void tst_StudentJourney::wholeJourney() {
     QVERIFY(!exam->at(pictureSlot)->question()->image().isEmpty());
     goTo(pictureSlot);
     if (std::isnan(exam->at(pictureSlot)->optionSelected()))
-        tapOption(wrongOf(exam->at(pictureSlot)));
+        tapOption(screen<QuestionView>(), wrongOf(exam->at(pictureSlot)));
     question->validateNow();
     // What the header line of the question says, for the revision to say the same.
     const QStringList headerLine{question->numberLb()->text(), question->examSessionLb()->text(),

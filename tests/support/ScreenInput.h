@@ -2,11 +2,15 @@
 
 #include "Input.h"
 
+#include "platform/ui/ItemList.h"
+#include "platform/ui/ItemRenderer.h"
 #include "platform/ui/SkinnableTextInput.h"
 #include "view/LoginView.h"
+#include "view/QuestionView.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -33,6 +37,20 @@ inline void typeInto(SkinnableTextInput* input, const QString& text) {
         else
             display->insert(QString(c));
     }
+}
+
+// A tap on the option at position of the question that view shows, scrolled into view first.
+inline void tapOption(QuestionView* view, int position) {
+    QVERIFY(view);
+    // The slot on show as drawn: its options in the rows.
+    view->validateNow();
+    ItemRenderer* row = view->optionsList()->rendererAt(position);
+    QVERIFY(row);
+    view->contentVG()->ensureWidgetVisible(row, 0, 0);
+    QCoreApplication::processEvents();
+    row = view->optionsList()->rendererAt(position);
+    QVERIFY(row && row->itemIndex() == position);
+    tap(row);
 }
 
 } // namespace lumeth::testing
