@@ -42,6 +42,7 @@ inline void tapAt(QWidget* window, QPoint point) {
 // hears of the tap before the next one, as with a finger.
 inline void tap(QWidget* widget) {
     QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     // A finger comes after the screen has been laid out and drawn: a pop-up that has just opened
     // shows its selection first.
     QCoreApplication::processEvents();
