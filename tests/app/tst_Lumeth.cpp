@@ -1,5 +1,5 @@
 #include "SampleServiceProcess.h"
-#include "ShellTestSupport.h"
+#include "ShellFixture.h"
 
 #include "messages/ChangeConfigMessage.h"
 #include "messages/ErrorMessage.h"

@@ -1,9 +1,9 @@
 #include "commands/ChangeConfigCommand.h"
 
-#include "../support/SignalRecorder.h"
-#include "ExamTestSupport.h"
+#include "ExamFixtures.h"
 #include "messages/ChangeConfigMessage.h"
 #include "messages/LoadConfigMessage.h"
+#include "SignalRecorder.h"
 #include "utils/Constants.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@
 #include <optional>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "commands/FinishExamCommand.h"
 
-#include "ExamTestSupport.h"
+#include "ExamFixtures.h"
 #include "messages/ChangeConfigMessage.h"
 #include "messages/FinishExamMessage.h"
 #include "messages/LoadConfigMessage.h"
@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

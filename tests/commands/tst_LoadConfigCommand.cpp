@@ -1,6 +1,6 @@
 #include "commands/LoadConfigCommand.h"
 
-#include "ExamTestSupport.h"
+#include "ExamFixtures.h"
 #include "messages/LoadConfigMessage.h"
 #include "utils/Constants.h"
 #include "utils/ISpecificConstants.h"
@@ -11,7 +11,7 @@
 #include <memory>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 
@@ -65,14 +65,14 @@ void tst_LoadConfigCommand::start_data() {
     QTest::newRow("no credentials") << true << StoredItems{} << QStringList{toLogin};
     QTest::newRow("both items: sign in, then the login screen")
         << true << StoredItems{{"user", user}, {"password", password}}
-        << QStringList{"login alice/s3cret persist", toLogin};
+        << QStringList{"login 'alice' 's3cret' persist", toLogin};
     QTest::newRow("user without password") << true << StoredItems{{"user", user}} << QStringList{toLogin};
     QTest::newRow("password without user")
         << true << StoredItems{{"password", password}} << QStringList{toLogin};
     QTest::newRow("items are UTF-8 text without framing")
         << true
         << StoredItems{{"user", QString("Zoë Ñúñez").toUtf8()}, {"password", QString("pä€ss wörd").toUtf8()}}
-        << QStringList{"login Zoë Ñúñez/pä€ss wörd persist", toLogin};
+        << QStringList{"login 'Zoë Ñúñez' 'pä€ss wörd' persist", toLogin};
     QTest::newRow("sign-in disabled: set-up screen, store unread")
         << false << StoredItems{{"user", user}, {"password", password}} << QStringList{"navigate vm/config"};
 }
@@ -91,7 +91,7 @@ void tst_LoadConfigCommand::start() {
         store.setItem(it.key(), it.value());
     container.map<LoadConfigMessage, LoadConfigCommand>();
     container.build();
-    MessageRecorder recorder;
+    CommandMessages recorder;
     container.wire(recorder);
 
     container.dispatcher().dispatch(LoadConfigMessage());

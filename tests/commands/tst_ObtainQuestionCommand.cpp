@@ -195,7 +195,7 @@ void tst_ObtainQuestionCommand::mapsAnswer() {
 void tst_ObtainQuestionCommand::rightOptionByTheServiceNumbering_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("right");
-    for (const lumeth::test::ServiceQuestion& question : lumeth::test::numberedQuestions())
+    for (const lumeth::testing::ServiceQuestion& question : lumeth::testing::numberedQuestions())
         QTest::newRow(question.name) << question.answer << question.right;
 }
 

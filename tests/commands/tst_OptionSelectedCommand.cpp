@@ -1,7 +1,7 @@
 #include "commands/ObtainQuestionCommand.h"
 #include "commands/OptionSelectedCommand.h"
 
-#include "ExamTestSupport.h"
+#include "ExamFixtures.h"
 #include "messages/OptionSelectedMessage.h"
 #include "ServiceQuestions.h"
 
@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

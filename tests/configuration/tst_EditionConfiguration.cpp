@@ -1,6 +1,6 @@
 #include "configuration/EditionConfiguration.h"
 
-#include "../commands/ExamTestSupport.h"
+#include "ExamFixtures.h"
 #include "messages/LoadConfigMessage.h"
 #include "platform/store/CachedLocalStore.h"
 #include "platform/store/KeychainLocalStore.h"
@@ -12,7 +12,7 @@
 #include <QTest>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 using lumeth::testing::jsonAnswer;
 using lumeth::testing::TestServer;
 
@@ -83,7 +83,7 @@ void tst_EditionConfiguration::startReadsTheDeviceStore_data() {
     QTest::newRow("nothing stored") << QStringList() << QStringList{"navigate vm/login"} << false;
     QTest::newRow("user and password stored")
         << QStringList{"user", "password"}
-        << QStringList{QStringLiteral("login %1/%2 persist").arg(kUser, kPassword), "navigate vm/login"}
+        << QStringList{QStringLiteral("login '%1' '%2' persist").arg(kUser, kPassword), "navigate vm/login"}
         << true;
     QTest::newRow("user without password")
         << QStringList{"user"} << QStringList{"navigate vm/login"} << false;
@@ -122,7 +122,7 @@ void tst_EditionConfiguration::startReadsTheDeviceStore() {
     Container container;
     EditionConfiguration(server.baseUrl()).configure(container);
     container.build();
-    MessageRecorder recorder;
+    CommandMessages recorder;
     container.wire(recorder);
     auto* model = container.get<PravikModel>();
     auto* cached = dynamic_cast<CachedLocalStore*>(container.get<EncryptedLocalStore>());

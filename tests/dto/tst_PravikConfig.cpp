@@ -1,7 +1,7 @@
 #include "dto/PravikConfig.h"
 
-#include "../support/SignalRecorder.h"
 #include "messages/ChangeConfigMessage.h"
+#include "SignalRecorder.h"
 
 #include <QTest>
 
@@ -9,6 +9,7 @@
 #include <memory>
 
 using namespace lumeth;
+using namespace lumeth::testing;
 
 namespace {
 

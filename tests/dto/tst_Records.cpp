@@ -4,7 +4,7 @@
 #include "dto/QuestionData.h"
 #include "dto/Subject.h"
 
-#include "../support/SignalRecorder.h"
+#include "SignalRecorder.h"
 
 #include <QTest>
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace lumeth;
+using namespace lumeth::testing;
 
 namespace {
 

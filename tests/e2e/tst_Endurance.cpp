@@ -5,8 +5,8 @@
 // the same count after every exam: no closed dialog leaves anything behind. The figures are printed.
 // Under a sanitizer (whose bookkeeping grows on its own) three exams are run and only the object
 // count is held to.
-#include "../app/ShellTestSupport.h"
 #include "SampleServiceProcess.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"

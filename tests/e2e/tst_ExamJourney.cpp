@@ -4,9 +4,12 @@
 // summary, the list with a revision opened from it, and the repeat.
 // Grabs of every screen and dialog go to LUMETH_SCREENS_DIR/<class>/ ("160-old" for a small old
 // phone).
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
+#include "MessageRecorder.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -54,31 +57,8 @@ using namespace lumeth::testing;
 namespace {
 
 // The messages of the exam that reach the container, as the screens and commands send them.
-class ExamMessages {
-public:
-    void wire(Injector& injector) {
-        injector.handle<ObtainQuestionMessage>([this](const ObtainQuestionMessage& message) {
-            sent << QStringLiteral("obtain %1").arg(message.questionIndex);
-        });
-        injector.handle<OptionSelectedMessage>([this](const OptionSelectedMessage& message) {
-            sent << QStringLiteral("option %1 from %2").arg(message.newIndex).arg(message.oldIndex);
-        });
-        injector.handle<FinishExamMessage>(
-            [this](const FinishExamMessage&) { sent << QStringLiteral("finish"); });
-        injector.handle<RepeatExamMessage>(
-            [this](const RepeatExamMessage&) { sent << QStringLiteral("repeat"); });
-        injector.handle<LoadQuestionsMessage>(
-            [this](const LoadQuestionsMessage&) { sent << QStringLiteral("load"); });
-        injector.handle<ReviseQuestionMessage>([this](const ReviseQuestionMessage& message) {
-            revised = message.questionData;
-            sent << QStringLiteral("revise");
-        });
-    }
-    QStringList take() { return std::exchange(sent, {}); }
-
-    QStringList sent;
-    QuestionDataPtr revised;
-};
+using ExamMessages = MessageRecorder<ObtainQuestionMessage, OptionSelectedMessage, FinishExamMessage,
+                                     RepeatExamMessage, LoadQuestionsMessage, ReviseQuestionMessage>;
 
 } // namespace
 
@@ -101,8 +81,6 @@ private:
     void startApp(const QString& baseUrl);
     void startExam(int questions);
     void save(const QString& name);
-    void tap(QWidget* widget);
-    void tapOption(int position);
     [[nodiscard]] QuestionView* questionView() const;
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
     [[nodiscard]] double counted() const;
@@ -110,24 +88,11 @@ private:
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
     ExamMessages m_messages;
-    QString m_folder;
-    QSize m_size;
+    ScreenRun m_run;
 };
 
 void tst_ExamJourney::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
-    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_run.start());
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
 
@@ -144,8 +109,8 @@ void tst_ExamJourney::cleanup() {
 
 void tst_ExamJourney::startApp(const QString& baseUrl) {
     // Without sign-in the app goes straight to the set-up screen, where each exam is started.
-    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl, false), m_size,
-                                             Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(baseUrl, false),
+                                             m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->app.get()));
@@ -183,38 +148,7 @@ double tst_ExamJourney::counted() const {
 }
 
 void tst_ExamJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
-}
-
-void tst_ExamJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    // What the finger lands on is the widget itself (or a part of it), not something over it.
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
-}
-
-void tst_ExamJourney::tapOption(int position) {
-    ItemList* list = questionView()->optionsList();
-    // The slot on show as drawn: its options in the rows.
-    questionView()->validateNow();
-    ItemRenderer* row = list->rendererAt(position);
-    QVERIFY(row);
-    questionView()->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = list->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
+    m_run.save(*m_shell->app, name);
 }
 
 void tst_ExamJourney::examOfTen() {
@@ -233,12 +167,12 @@ void tst_ExamJourney::examOfTen() {
     QCOMPARE(model()->currentQuestion(), 0.0);
 
     // Slot 0: a first answer, then a change of answer; a tap on the chosen one sends nothing.
-    tapOption(1);
+    tapOption(questionView(), 1);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 1 from -1")});
     QCOMPARE(model()->questionsRemaining(), 9.0);
-    tapOption(1);
+    tapOption(questionView(), 1);
     QCOMPARE(m_messages.take(), QStringList());
-    tapOption(0);
+    tapOption(questionView(), 0);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 0 from 1")});
     QCOMPARE(model()->questionsRemaining(), 9.0);
     QCOMPARE(counted(), 10.0);
@@ -252,7 +186,7 @@ void tst_ExamJourney::examOfTen() {
     view->validateNow();
     QCOMPARE(view->optionsList()->selectedIndex(), -1);
     const QuestionPtr second = model()->questionsData()->at(1)->question();
-    tapOption(int(second->correct()) - 1);
+    tapOption(questionView(), int(second->correct()) - 1);
     tap(view->nextBtn());
     QTRY_COMPARE(model()->currentQuestion(), 2.0);
     QTRY_VERIFY(!model()->loading());
@@ -341,7 +275,8 @@ void tst_ExamJourney::examOfTen() {
     m_messages.take();
     tap(row1);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("revise")});
-    QCOMPARE(m_messages.revised, model()->questionsData()->at(1));
+    QVERIFY(m_messages.last<ReviseQuestionMessage>());
+    QCOMPARE(m_messages.last<ReviseQuestionMessage>()->questionData, model()->questionsData()->at(1));
     QTRY_COMPARE(m_shell->current(), QStringLiteral("questionRevision"));
     auto* revision = qobject_cast<QuestionRevisionView*>(m_shell->app->currentView());
     QVERIFY(revision);
@@ -393,7 +328,7 @@ void tst_ExamJourney::longStatementWithAPicture() {
     save(QStringLiteral("question-long-statement"));
     // The rest of the content is a drag away; the last option is reachable.
     m_messages.take();
-    tapOption(4);
+    tapOption(questionView(), 4);
     QCOMPARE(m_messages.take(), QStringList{QStringLiteral("option 4 from -1")});
     save(QStringLiteral("question-long-statement-scrolled"));
 
@@ -450,7 +385,7 @@ void tst_ExamJourney::finishWhileContentIsPending() {
     cleanup();
     startApp(slow.baseUrl());
     startExam(10);
-    tapOption(0);
+    tapOption(questionView(), 0);
     tap(questionView()->nextBtn());
     QVERIFY(model()->loading());
     // The overlay keeps the finish button from a finger meanwhile; the finish comes as a message.

@@ -4,8 +4,10 @@
 // an information alert with its text), the busy indicator gone, the exam and the screen as they
 // were, and the same tap working again once the service behaves (the stand-in misbehaves for one
 // answer of the moment's kind only).
-#include "../app/ShellTestSupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -172,8 +174,6 @@ private:
     template <class T> [[nodiscard]] T* view(const char* name) const {
         return qobject_cast<T*>(m_shell->app->vm()->screen(QString::fromLatin1(name)));
     }
-    void tap(QWidget* widget);
-    void typeInto(SkinnableTextInput* input, const QString& text);
     void closeAlerts();
     void show();
 
@@ -220,27 +220,6 @@ void tst_FaultCatalogue::startApp(const QString& baseUrl, Store store, const Sto
     m_shell = std::make_unique<ShellFixture>(
         std::make_unique<CatalogueConfiguration>(baseUrl, store, stored, transferTimeoutMs), m_size,
         Screens::Real);
-}
-
-// A tap as the student makes it: on a widget on show, landing on whatever lies at its centre.
-void tst_FaultCatalogue::tap(QWidget* widget) {
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-    QCoreApplication::processEvents();
-}
-
-void tst_FaultCatalogue::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    QTest::keyClicks(input->textDisplay(), text);
 }
 
 // Starts the app on its window, shown and active (text inputs take the focus only then).

@@ -3,8 +3,11 @@
 // grabs of the login screen, the set-up screen and its pop-overs, and the subject selection, on
 // one device per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), into
 // LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a small old phone).
-#include "../app/ShellTestSupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -149,8 +152,6 @@ private:
     ShellFixture& startApp(std::unique_ptr<CommonConfiguration> configuration);
     [[nodiscard]] LoginView* loginView() const;
     [[nodiscard]] ConfigView* configView() const;
-    void typeInto(SkinnableTextInput* input, const QString& text);
-    void tap(QWidget* widget);
     [[nodiscard]] QStringList alertTexts() const;
     void closeAlerts();
     void waitForMoveEnd(LoginView* view);
@@ -158,24 +159,12 @@ private:
 
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
-    QSize m_size;
-    QString m_folder;
+    ScreenRun m_run;
 };
 
 void tst_FrontDoor::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
+    QVERIFY(m_run.start());
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
-    QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
 }
 
@@ -189,7 +178,7 @@ void tst_FrontDoor::cleanup() {
 }
 
 ShellFixture& tst_FrontDoor::startApp(std::unique_ptr<CommonConfiguration> configuration) {
-    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     m_shell->app->activateWindow();
@@ -204,33 +193,6 @@ LoginView* tst_FrontDoor::loginView() const {
 
 ConfigView* tst_FrontDoor::configView() const {
     return qobject_cast<ConfigView*>(m_shell->app->vm()->screen(QStringLiteral("config")));
-}
-
-void tst_FrontDoor::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    waitForMoveEnd(qobject_cast<LoginView*>(m_shell->app->currentView()));
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    QTest::keyClicks(input->textDisplay(), text);
-}
-
-// A tap as the student makes it: the widget must be on show.
-void tst_FrontDoor::tap(QWidget* widget) {
-    // A finger comes after the screen has been laid out and drawn: a pop-up that has just opened
-    // shows its selection first.
-    QCoreApplication::processEvents();
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    // The finger lands on whatever lies at the widget's centre.
-    QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-    // The stage hears of the tap once the widgets are done with it, as with a finger, before the
-    // next tap.
-    QCoreApplication::processEvents();
 }
 
 QStringList tst_FrontDoor::alertTexts() const {
@@ -253,12 +215,8 @@ void tst_FrontDoor::waitForMoveEnd(LoginView* view) {
 }
 
 void tst_FrontDoor::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
     // Pop-overs and their fades settle.
-    QTest::qWait(350);
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, name, 350);
 }
 
 // Typed sign-in with "remember" ticked; the next start signs in by itself and shows the set-up
@@ -313,7 +271,7 @@ void tst_FrontDoor::rememberedSignInThenAutomaticSignIn() {
 void tst_FrontDoor::signInAnswerDuringTheStoreRead() {
     auto configuration = std::make_unique<WaitingStoreConfiguration>(m_service.baseUrl());
     WaitingStoreConfiguration* config = configuration.get();
-    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_size, Screens::Real);
+    m_shell = std::make_unique<ShellFixture>(std::move(configuration), m_run.size(), Screens::Real);
     m_shell->start();
     QObject guard;
     PravikModel* model = m_shell->app->pravikModel();

@@ -1,9 +1,11 @@
 // The review of a finished exam through the real app against the stand-in service, on one device
 // per run (LUMETH_SCREEN_DEVICE, such as "240:480x800" or "160:320x480"), with grabs of the
 // revision screen, the comment pop-up and the image viewer into LUMETH_SCREENS_DIR/<class>/.
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
+#include "ShellFixture.h"
 
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
@@ -51,20 +53,6 @@ using namespace lumeth::testing;
 
 namespace {
 
-struct Device {
-    int densityClass = 240;
-    QSize size{480, 800};
-};
-
-Device deviceOfRun() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    if (!match.hasMatch())
-        return {};
-    return {match.captured(1).toInt(), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
-}
-
 // The real app with all its own screens.
 std::unique_ptr<ShellFixture> startApp(const QString& baseUrl, QSize size) {
     auto shell =
@@ -90,29 +78,18 @@ private:
     void save(const QString& name);
     [[nodiscard]] QuestionRevisionView* revision() const;
     [[nodiscard]] QList<OptionRevisionRenderer*> rows() const;
-    void tap(QWidget* widget);
-    void tapOption(int position);
     void revise(const QuestionDataPtr& slot);
     void checkMarks(const QuestionDataPtr& slot);
     void answerNoToTheConfirmation();
     void pinch(QWidget* image, int from, int to);
 
-    Device m_device;
-    QString m_folder;
+    ScreenRun m_run;
     SampleServiceProcess m_service;
     std::unique_ptr<ShellFixture> m_shell;
 };
 
 void tst_RevisionJourney::initTestCase() {
-    m_device = deviceOfRun();
-    DeviceInfo::setDensityOverride(m_device.densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_device.size);
-    const QString className = FixDeviceStyles::isOldSmartphone()
-                                  ? QStringLiteral("%1-old").arg(m_device.densityClass)
-                                  : QString::number(m_device.densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
-    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_run.start());
     QVERIFY(m_service.start());
 }
 
@@ -122,14 +99,7 @@ void tst_RevisionJourney::cleanupTestCase() {
 }
 
 void tst_RevisionJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, name);
 }
 
 QuestionRevisionView* tst_RevisionJourney::revision() const {
@@ -141,32 +111,6 @@ QList<OptionRevisionRenderer*> tst_RevisionJourney::rows() const {
     for (ItemRenderer* row : revision()->optionsList()->renderers())
         found << qobject_cast<OptionRevisionRenderer*>(row);
     return found;
-}
-
-// A finger on the middle of widget, which must be on show and not under anything else.
-void tst_RevisionJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
-    QCoreApplication::processEvents();
-}
-
-// The option at position of the question on show, scrolled into view first.
-void tst_RevisionJourney::tapOption(int position) {
-    auto* view = qobject_cast<QuestionView*>(m_shell->app->currentView());
-    QVERIFY(view);
-    // The slot on show as drawn: its options in the rows.
-    view->validateNow();
-    ItemRenderer* row = view->optionsList()->rendererAt(position);
-    QVERIFY(row);
-    view->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = view->optionsList()->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
 }
 
 // By a tap on the slot's row of the result list, reached by the revision's back button when a
@@ -239,7 +183,7 @@ void tst_RevisionJourney::pinch(QWidget* image, int from, int to) {
 }
 
 void tst_RevisionJourney::reviewFinishedExam() {
-    m_shell = startApp(m_service.baseUrl(), m_device.size);
+    m_shell = startApp(m_service.baseUrl(), m_run.size());
     Lumeth& app = *m_shell->app;
     PravikModel* model = app.pravikModel();
     QVERIFY(model);
@@ -269,10 +213,10 @@ void tst_RevisionJourney::reviewFinishedExam() {
         if (!markup && question->comment().contains(QStringLiteral("&lt;")) && question->image().isEmpty()) {
             markup = exam->at(i);
             // Wrong: the option after the correct one.
-            tapOption(int(question->correct()) % int(question->options()->size()));
+            tapOption(questionView, int(question->correct()) % int(question->options()->size()));
         } else if (!picture && !question->image().isEmpty()) {
             picture = exam->at(i);
-            tapOption(int(question->correct()) - 1);
+            tapOption(questionView, int(question->correct()) - 1);
         } else if (!unanswered && question->image().isEmpty()) {
             unanswered = exam->at(i);
         }
@@ -441,7 +385,7 @@ void tst_RevisionJourney::badPictures() {
     QFETCH(QString, image);
     SampleServiceProcess service;
     QVERIFY(service.start(switches));
-    m_shell = startApp(service.baseUrl(), m_device.size);
+    m_shell = startApp(service.baseUrl(), m_run.size());
     Lumeth& app = *m_shell->app;
     QTRY_COMPARE(m_shell->current(), QStringLiteral("login"));
 

@@ -3,8 +3,10 @@
 // scripts/with-keyring), and signs out again. Afterwards no file under HOME, the runtime folder or
 // the build folder holds the password or a token the service gave, and no log line (Qt's logging
 // at debug for the whole run) does.
-#include "../app/ShellTestSupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ShellFixture.h"
 
 #include "model/PravikModel.h"
 #include "platform/device/DeviceInfo.h"
@@ -61,8 +63,6 @@ private slots:
     void rememberedSignInLeavesNoSecret();
 
 private:
-    void tap(QWidget* widget);
-    void typeInto(SkinnableTextInput* input, const QString& text);
     void startApp();
     [[nodiscard]] QStringList filesHolding(const QString& folder, const QList<QByteArray>& secrets,
                                            const QDateTime& since) const;
@@ -103,32 +103,6 @@ void tst_Secrets::cleanupTestCase() {
     m_shell.reset();
     if (g_previous)
         qInstallMessageHandler(g_previous);
-}
-
-void tst_Secrets::tap(QWidget* widget) {
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-    QCoreApplication::processEvents();
-}
-
-void tst_Secrets::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    // The test's keyboard knows ASCII only; other letters come as the input method gives them.
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(input->textDisplay(), c.toLatin1());
-        else
-            input->textDisplay()->insert(QString(c));
-    }
 }
 
 // The edition as it ships: the device's own secret store.

@@ -1,7 +1,8 @@
 // Grabs of the shell as a student sees it, on one device per run (LUMETH_SCREEN_DEVICE, such as
 // "240:480x800" or "160:320x480"), into LUMETH_SCREENS_DIR/<class>/ ("<class>" is "160-old" for a
 // small old phone).
-#include "../app/ShellTestSupport.h"
+#include "ScreenRun.h"
+#include "ShellFixture.h"
 
 #include "messages/ErrorMessage.h"
 #include "messages/NavigationMessage.h"
@@ -61,22 +62,11 @@ private:
     void save(Lumeth& app, const QString& name);
 
     std::unique_ptr<ShellFixture> m_shell;
-    QString m_folder;
+    ScreenRun m_run;
 };
 
 void tst_ShellScreens::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(size);
-    const QString className =
-        FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass) : QString::number(densityClass);
-    m_folder = QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
-    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_run.start());
 
     // The window as it comes up, before the store has answered: the splash alone.
     {
@@ -84,7 +74,7 @@ void tst_ShellScreens::initTestCase() {
         auto configuration =
             std::make_unique<ShellConfiguration>(QString(), true, StoredItems{}, StorePath::Edition);
         configuration->storeHeld = &held;
-        ShellFixture starting(std::move(configuration), size);
+        ShellFixture starting(std::move(configuration), m_run.size());
         const auto answer = qScopeGuard([&held] { held.release(2); });
         starting.start();
         starting.app->show();
@@ -94,7 +84,7 @@ void tst_ShellScreens::initTestCase() {
         save(*starting.app, QStringLiteral("splash"));
     }
 
-    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(QString()), size);
+    m_shell = std::make_unique<ShellFixture>(std::make_unique<ShellConfiguration>(QString()), m_run.size());
     m_shell->app->vm()->setScreenFactory(QStringLiteral("question"), [] { return new ButtonsScreen(); });
     m_shell->start();
     m_shell->app->show();
@@ -106,10 +96,7 @@ void tst_ShellScreens::save(const QString& name) {
 }
 
 void tst_ShellScreens::save(Lumeth& app, const QString& name) {
-    QCoreApplication::processEvents();
-    app.validateNow();
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(app.grab().save(path), qPrintable(path));
+    m_run.save(app, name);
 }
 
 void tst_ShellScreens::shell() {

@@ -4,9 +4,11 @@
 // and one revision with its comment and picture, the repeat, the log-out from the options menu,
 // and a second start that signs in by itself. Every step is a tap or a key on the real widgets;
 // grabs go to LUMETH_SCREENS_DIR/<class>/journey-*.png ("160-old" for a small old phone).
-#include "../app/ShellTestSupport.h"
-#include "JourneySupport.h"
+#include "Input.h"
 #include "SampleServiceProcess.h"
+#include "ScreenInput.h"
+#include "ScreenRun.h"
+#include "ShellFixture.h"
 
 #include "dto/PravikConfig.h"
 #include "dto/Question.h"
@@ -155,9 +157,6 @@ private:
         return qobject_cast<T*>(m_shell->app->currentView());
     }
     [[nodiscard]] PravikModel* model() const { return m_shell->app->pravikModel(); }
-    void tap(QWidget* widget);
-    void typeInto(SkinnableTextInput* input, const QString& text);
-    void tapOption(int position);
     void goTo(int slot);
     void noAlerts();
     void save(const QString& name);
@@ -165,25 +164,12 @@ private:
     SampleServiceProcess m_service;
     DeviceItems m_device;
     std::unique_ptr<ShellFixture> m_shell;
-    QSize m_size;
-    QString m_folder;
+    ScreenRun m_run;
 };
 
 void tst_StudentJourney::initTestCase() {
-    const QString device = qEnvironmentVariable("LUMETH_SCREEN_DEVICE", QStringLiteral("240:480x800"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d+):(\\d+)x(\\d+)$")).match(device);
-    QVERIFY2(match.hasMatch(), qPrintable(device));
-    const int densityClass = match.captured(1).toInt();
-    m_size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-    DeviceInfo::setDensityOverride(densityClass);
-    DeviceInfo::setApplicationSizeOverride(m_size);
+    QVERIFY(m_run.start());
     DeviceInfo::setRuntimeVersionOverride(QStringLiteral("AND 33"));
-    const QString className = FixDeviceStyles::isOldSmartphone() ? QStringLiteral("%1-old").arg(densityClass)
-                                                                 : QString::number(densityClass);
-    m_folder =
-        QDir(qEnvironmentVariable("LUMETH_SCREENS_DIR", QStringLiteral("screens"))).filePath(className);
-    QVERIFY(QDir().mkpath(m_folder));
     QVERIFY2(m_service.start(), "the stand-in service did not start");
     SystemBrowser::setHandler([](const QUrl&) {});
 }
@@ -198,50 +184,12 @@ void tst_StudentJourney::cleanupTestCase() {
 void tst_StudentJourney::startApp() {
     m_shell.reset();
     m_shell = std::make_unique<ShellFixture>(
-        std::make_unique<DeviceConfiguration>(m_service.baseUrl(), m_device), m_size, Screens::Real);
+        std::make_unique<DeviceConfiguration>(m_service.baseUrl(), m_device), m_run.size(), Screens::Real);
     m_shell->start();
     m_shell->app->show();
     m_shell->app->activateWindow();
     if (!QTest::qWaitForWindowActive(m_shell->app.get()))
         qWarning("the window did not become active");
-}
-
-// A finger on the middle of widget, which must be on show and not under anything else; the stage
-// hears of the tap before the next one, as with a finger.
-void tst_StudentJourney::tap(QWidget* widget) {
-    QVERIFY(widget);
-    // A finger comes after the screen has been laid out and drawn.
-    QCoreApplication::processEvents();
-    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
-    QWidget* window = widget->window();
-    tapAt(window, widget->mapTo(window, widget->rect().center()));
-    QCoreApplication::processEvents();
-}
-
-void tst_StudentJourney::typeInto(SkinnableTextInput* input, const QString& text) {
-    tap(input);
-    QTRY_VERIFY(input->textDisplay()->hasFocus());
-    LoginView* login = screen<LoginView>();
-    QVERIFY(login);
-    QTRY_VERIFY(login->moveUp()->state() != QAbstractAnimation::Running);
-    QCoreApplication::processEvents();
-    input->textDisplay()->selectAll();
-    QTest::keyClick(input->textDisplay(), Qt::Key_Delete);
-    QTest::keyClicks(input->textDisplay(), text);
-}
-
-void tst_StudentJourney::tapOption(int position) {
-    QuestionView* view = screen<QuestionView>();
-    QVERIFY(view);
-    // The slot on show as drawn: its options in the rows.
-    view->validateNow();
-    ItemRenderer* row = view->optionsList()->rendererAt(position);
-    QVERIFY(row);
-    view->contentVG()->ensureWidgetVisible(row, 0, 0);
-    QCoreApplication::processEvents();
-    row = view->optionsList()->rendererAt(position);
-    QVERIFY(row && row->itemIndex() == position);
-    tap(row);
 }
 
 // Steps with the previous and next buttons to slot, waiting for each slot to show.
@@ -269,16 +217,8 @@ void tst_StudentJourney::noAlerts() {
 }
 
 void tst_StudentJourney::save(const QString& name) {
-    QCoreApplication::processEvents();
-    m_shell->app->validateNow();
-    for (QWidget* popUp : PopUpManager::popUps(m_shell->app.get())) {
-        if (auto* component = qobject_cast<UIComponent*>(popUp))
-            component->validateNow();
-    }
     // Pop-overs and their fades settle, for the picture only.
-    QTest::qWait(350);
-    const QString path = QDir(m_folder).filePath(QStringLiteral("journey-%1.png").arg(name));
-    QVERIFY2(m_shell->app->grab().save(path), qPrintable(path));
+    m_run.save(*m_shell->app, QStringLiteral("journey-") + name, 350);
 }
 
 void tst_StudentJourney::wholeJourney() {
@@ -392,9 +332,9 @@ void tst_StudentJourney::wholeJourney() {
     const auto wrongOf = [](const QuestionDataPtr& slot) {
         return int(slot->question()->correct()) % int(slot->question()->options()->size());
     };
-    tapOption(rightOf(exam->at(0)));
+    tapOption(screen<QuestionView>(), rightOf(exam->at(0)));
     goTo(1);
-    tapOption(wrongOf(exam->at(1)));
+    tapOption(screen<QuestionView>(), wrongOf(exam->at(1)));
     QCOMPARE(question->optionsList()->selectedIndex(), wrongOf(exam->at(1)));
     save(QStringLiteral("10-question-answered"));
     goTo(9);
@@ -406,7 +346,7 @@ void tst_StudentJourney::wholeJourney() {
     QVERIFY(!exam->at(pictureSlot)->question()->image().isEmpty());
     goTo(pictureSlot);
     if (std::isnan(exam->at(pictureSlot)->optionSelected()))
-        tapOption(wrongOf(exam->at(pictureSlot)));
+        tapOption(screen<QuestionView>(), wrongOf(exam->at(pictureSlot)));
     question->validateNow();
     // What the header line of the question says, for the revision to say the same.
     const QStringList headerLine{question->numberLb()->text(), question->examSessionLb()->text(),

@@ -1,7 +1,7 @@
 #include "model/PravikModel.h"
 
-#include "../support/SignalRecorder.h"
 #include "platform/timer/RepeatingTimer.h"
+#include "SignalRecorder.h"
 #include "utils/Constants.h"
 
 #include <QTest>
@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace lumeth;
+using namespace lumeth::testing;
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "SkinTestSupport.h"
+#include "DeviceLook.h"
+#include "Input.h"
 
 #include "platform/style/StyleClient.h"
 #include "platform/style/StyleDeclaration.h"
@@ -13,7 +14,7 @@
 #include <QTest>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

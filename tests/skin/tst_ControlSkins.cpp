@@ -1,4 +1,5 @@
-#include "SkinTestSupport.h"
+#include "DeviceLook.h"
+#include "Input.h"
 
 #include "platform/style/StyleDeclaration.h"
 #include "platform/ui/images/BorderImage.h"
@@ -17,7 +18,7 @@
 #include <QTest>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-namespace lumeth::test {
+namespace lumeth::testing {
 
 // A question as the service sends it, and which of the options shown is the one it marks right.
 // The service numbers its options 1 to 5 and leaves out those it does not set; the app closes
@@ -30,4 +30,4 @@ inline QList<ServiceQuestion> numberedQuestions() {
     };
 }
 
-} // namespace lumeth::test
+} // namespace lumeth::testing

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace lumeth::testing {
+
 // Spies on every signal that an object's own classes declare (not QObject's), so a test can see
 // which notifications an action raised and that no other one was raised.
 class SignalRecorder {
@@ -45,3 +47,5 @@ private:
     QByteArrayList m_names;
     std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
+
+} // namespace lumeth::testing

@@ -1,4 +1,4 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
 
 #include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/input/SkinnableButton.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace lumeth;
-using lumeth::test::DeviceLook;
+using lumeth::testing::DeviceLook;
 
 class tst_ActionBar : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
 
 #include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/SystemBrowser.h"
@@ -10,8 +10,8 @@
 #include <QTest>
 
 using namespace lumeth;
-using lumeth::test::DeviceLook;
-using lumeth::test::StageRoot;
+using lumeth::testing::DeviceLook;
+using lumeth::testing::StageRoot;
 
 namespace {
 

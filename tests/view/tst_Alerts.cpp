@@ -1,4 +1,5 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
+#include "Input.h"
 
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/style/StyleManager.h"
@@ -16,9 +17,9 @@
 #include <QTest>
 
 using namespace lumeth;
-using lumeth::test::DeviceLook;
-using lumeth::test::pressBack;
-using lumeth::test::StageRoot;
+using lumeth::testing::DeviceLook;
+using lumeth::testing::pressBack;
+using lumeth::testing::StageRoot;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The bars and alerts as they look on each device: checks that every text fits its label, every
 // image loaded and every dialog stands inside the application, and writes the grabs to
 // <build>/screens/<device>/ for a look.
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
 
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/ui/images/BitmapImage.h"
@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 using namespace lumeth;
-using lumeth::test::DeviceLook;
-using lumeth::test::StageRoot;
+using lumeth::testing::DeviceLook;
+using lumeth::testing::StageRoot;
 
 namespace {
 

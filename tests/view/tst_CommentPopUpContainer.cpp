@@ -1,4 +1,5 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
+#include "Input.h"
 
 #include "platform/style/StyleClient.h"
 #include "platform/ui/input/SkinnableButton.h"
@@ -19,7 +20,7 @@
 #include <optional>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

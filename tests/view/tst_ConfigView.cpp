@@ -1,4 +1,5 @@
-#include "ScreenTestSupport.h"
+#include "Input.h"
+#include "ScreenFixture.h"
 
 #include "messages/SubjectsLoadedMessage.h"
 #include "platform/device/DeviceInfo.h"
@@ -91,11 +92,7 @@ ConfigView* tst_ConfigView::showScreen(QSize size) {
 // A tap where a finger would land, and the stage hears of it before the next one.
 void tst_ConfigView::tap(QWidget* widget, QPoint at) {
     QWidget* window = widget->window();
-    const QPoint point = widget->mapTo(window, at.isNull() ? widget->rect().center() : at);
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
+    tapAt(window, widget->mapTo(window, at.isNull() ? widget->rect().center() : at));
     QCoreApplication::processEvents();
 }
 
@@ -320,7 +317,7 @@ void tst_ConfigView::startSendsLoadQuestions() {
     ConfigView* view = showScreen();
     m_screen->messages.take();
     QTest::mouseClick(view->nextBtn(), Qt::LeftButton);
-    QCOMPARE(m_screen->messages.take(), QStringList{"start"});
+    QCOMPARE(m_screen->messages.take(), QStringList{"load"});
 }
 
 // Each tap asks again while no list has come; the first answer opens the selection once.

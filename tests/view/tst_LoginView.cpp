@@ -1,4 +1,4 @@
-#include "ScreenTestSupport.h"
+#include "ScreenFixture.h"
 
 #include "configuration/EditionImages.h"
 #include "platform/device/DeviceInfo.h"

@@ -1,4 +1,4 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
 
 #include "dto/Option.h"
 #include "platform/ui/StyledLabel.h"
@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

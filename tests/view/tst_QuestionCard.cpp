@@ -1,4 +1,4 @@
-#include "ViewTestSupport.h"
+#include "DeviceLook.h"
 
 #include "dto/Question.h"
 #include "platform/ui/StyledLabel.h"
@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "DeviceLook.h"
 #include "ServiceQuestions.h"
-#include "ViewTestSupport.h"
 
 #include "commands/ObtainQuestionCommand.h"
 #include "dto/Question.h"
@@ -33,7 +33,7 @@
 #include <limits>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

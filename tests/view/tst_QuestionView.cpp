@@ -1,4 +1,4 @@
-#include "ExamViewSupport.h"
+#include "ExamViewFixture.h"
 
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/style/StyleClient.h"
@@ -20,7 +20,7 @@
 #include <cmath>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ExamViewSupport.h"
+#include "ExamViewFixture.h"
 #include "ServiceQuestions.h"
 
 #include "commands/ObtainQuestionCommand.h"
@@ -27,7 +27,7 @@
 #include <cmath>
 
 using namespace lumeth;
-using namespace lumeth::test;
+using namespace lumeth::testing;
 
 namespace {
 
@@ -566,7 +566,9 @@ void tst_ResultViews::listRowsAndTaps() {
     QCOMPARE(target, row);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
     QCOMPARE(fixture.messages.take(), QStringList{"revise"});
-    QCOMPARE(fixture.messages.revised, fixture.model->loadedQuestions()->at(1));
+    QVERIFY(fixture.messages.last<ReviseQuestionMessage>());
+    QCOMPARE(fixture.messages.last<ReviseQuestionMessage>()->questionData,
+             fixture.model->loadedQuestions()->at(1));
     // A second tap on the same row asks again.
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
     QCOMPARE(fixture.messages.take(), QStringList{"revise"});

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "../korvframework/NavigationModelTestAccess.h"
+#include "NavigationModelTestAccess.h"
+#include "TestScreen.h"
+
 #include "configuration/EditionConfiguration.h"
 #include "Lumeth.h"
 #include "platform/container/Container.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/popups/PopUpManager.h"
 #include "platform/ui/Stage.h"
 #include "utils/LumethSpecificConstants.h"
-#include "view/PravikView.h"
 #include "view/ScreenTable.h"
 #include "view/ViewManager.h"
 
@@ -18,7 +19,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
-#include <QPushButton>
 #include <QSemaphore>
 #include <QStringList>
 #include <QThread>
@@ -129,47 +129,6 @@ private:
     bool m_loginEnabled;
     StoredItems m_stored;
     StorePath m_path;
-};
-
-// A stand-in for one of the six screens: the flags of the screen it stands for, two action-bar
-// buttons, and a record of its constructions and wirings.
-class TestScreen final : public PravikView {
-public:
-    explicit TestScreen(const QString& name)
-        : m_name(name) {
-        ++constructed[name];
-        setObjectName(name);
-        setTitle(name);
-        if (name == QLatin1String("login")) {
-            setIsLogin(true);
-            setHideHeader(true);
-            setHideActionBar(true);
-        } else if (name == QLatin1String("config")) {
-            setIsHome(true);
-        } else if (name == QLatin1String("question")) {
-            setShowTime(true);
-        }
-        if (!isLogin()) {
-            m_buttons << new QPushButton(QStringLiteral("%1 one").arg(name), this)
-                      << new QPushButton(QStringLiteral("%1 two").arg(name), this);
-            for (QWidget* button : std::as_const(m_buttons))
-                button->hide();
-        }
-    }
-
-    void wire(Injector& injector) override {
-        PravikView::wire(injector);
-        ++wired[m_name];
-    }
-
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return m_buttons; }
-
-    static inline QMap<QString, int> constructed;
-    static inline QMap<QString, int> wired;
-
-private:
-    QString m_name;
-    QList<QWidget*> m_buttons;
 };
 
 enum class Screens { Test, Real };

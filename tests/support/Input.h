@@ -4,8 +4,11 @@
 #include "platform/ui/lists/ItemRenderer.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lumeth::testing {
 
@@ -33,6 +36,41 @@ inline void tapAt(QWidget* window, QPoint point) {
         qWarning("a finger on %s lands on%s", qPrintable(widget->objectName()), qPrintable(chain));
     }
     return reached;
+}
+
+// A finger on the middle of widget, which must be on show and not under anything else; the stage
+// hears of the tap before the next one, as with a finger.
+inline void tap(QWidget* widget) {
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    // A finger comes after the screen has been laid out and drawn: a pop-up that has just opened
+    // shows its selection first.
+    QCoreApplication::processEvents();
+    QVERIFY2(fingerReaches(widget), qPrintable(widget->objectName()));
+    QWidget* window = widget->window();
+    tapAt(window, widget->mapTo(window, widget->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+// A finger held down on the middle of widget, and lifted there.
+inline void press(QWidget* widget) {
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+inline void release(QWidget* widget) {
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// The pointer comes over widget (a desktop's mouse; a phone has none).
+inline void hover(QWidget* widget) {
+    const QPointF at(1, 1);
+    QEnterEvent event(at, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The phone's back key, pressed in the window.
+inline void pressBack(QWidget* window) {
+    QTest::keyClick(window, Qt::Key_Escape);
 }
 
 // The row of list at index, scrolled into the list's view first (its whole height) (the list recycles its

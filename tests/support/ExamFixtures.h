@@ -1,56 +1,41 @@
 #pragma once
 
+#include "MessageRecorder.h"
 #include "TestConfiguration.h"
 
+#include "dto/Option.h"
 #include "dto/Question.h"
 #include "dto/QuestionData.h"
-#include "messages/ErrorMessage.h"
-#include "messages/LoginMessage.h"
-#include "messages/NavigationMessage.h"
-#include "messages/ObtainQuestionMessage.h"
 #include "model/PravikModel.h"
 #include "platform/container/Container.h"
-#include "platform/container/Injector.h"
-#include "platform/store/MemoryLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
-#include <cmath>
 #include <memory>
-#include <utility>
 
-namespace lumeth::test {
+namespace lumeth::testing {
 
-// Stands in for the application object and the long-lived commands: writes down, in order, the
-// messages that the commands under test send to them.
-class MessageRecorder {
-public:
-    void wire(Injector& injector) {
-        injector.handle<NavigationMessage>([this](const NavigationMessage& message) {
-            sent << QStringLiteral("navigate ") + message.navigationString.join(QLatin1Char('/'));
-        });
-        injector.handle<LoginMessage>([this](const LoginMessage& message) {
-            sent << QStringLiteral("login %1/%2%3")
-                        .arg(message.user, message.password,
-                             message.persist ? QStringLiteral(" persist") : QString());
-        });
-        injector.handle<ErrorMessage>([this](const ErrorMessage& message) {
-            sent << (QStringLiteral("error ") + message.severity + QLatin1Char(' ') + message.errorMessage)
-                        .trimmed();
-        });
-        injector.handle<ObtainQuestionMessage>([this](const ObtainQuestionMessage& message) {
-            sent << QStringLiteral("obtain %1").arg(message.questionIndex);
-        });
-    }
+// What the commands under test send to the application object and to the long-lived commands.
+using CommandMessages = MessageRecorder<NavigationMessage, LoginMessage, ErrorMessage, ObtainQuestionMessage>;
 
-    // Hands out what was sent so far and forgets it.
-    QStringList take() { return std::exchange(sent, {}); }
-
-    QStringList sent;
-};
-
-using testing::TestConfiguration;
+// A question with optionCount options ("Option 1", ...), the correct-th (1-based) being right.
+inline QuestionPtr makeQuestion(double id, int optionCount, double correct, const QString& image = {}) {
+    auto question = std::make_shared<Question>();
+    question->setIdQuestion(id);
+    question->setStatement(QStringLiteral("Statement of question %1?").arg(id));
+    auto options = std::make_shared<OptionList>();
+    for (int i = 0; i < optionCount; ++i)
+        options->append(std::make_shared<Option>(QStringLiteral("Option %1").arg(i + 1)));
+    question->setOptions(options);
+    question->setCorrect(correct);
+    question->setNumber(id);
+    question->setExamSession(QStringLiteral("2019"));
+    question->setSubject(QStringLiteral("Physics"));
+    question->setImage(image);
+    return question;
+}
 
 // A container built from the test configuration, with a recorder wired in.
 struct ExamContainer {
@@ -64,22 +49,9 @@ struct ExamContainer {
     void send(const Message& message) const { container.dispatcher().dispatch(message); }
 
     Container container;
-    MessageRecorder recorder;
+    CommandMessages recorder;
     PravikModel* model = nullptr;
 };
-
-// A fetched question with `optionCount` options, the `correct`-th (1-based) being right.
-inline QuestionPtr makeQuestion(double idQuestion, int optionCount, double correct) {
-    auto question = std::make_shared<Question>();
-    question->setIdQuestion(idQuestion);
-    question->setStatement(QStringLiteral("Question %1").arg(idQuestion));
-    auto options = std::make_shared<OptionList>();
-    for (int i = 0; i < optionCount; ++i)
-        options->append(std::make_shared<Option>(QStringLiteral("Option %1").arg(i + 1)));
-    question->setOptions(options);
-    question->setCorrect(correct);
-    return question;
-}
 
 // What the exam start leaves in the model: `slotCount` slots of which the first `fetched` have
 // their question (four options, the right one at slot index % 4 + 1), the counters at their start
@@ -128,4 +100,4 @@ inline bool countersAddUp(const PravikModel& model) {
     return model.questionsRemaining() + model.correctQuestions() + model.wrongQuestions() == examSlots;
 }
 
-} // namespace lumeth::test
+} // namespace lumeth::testing

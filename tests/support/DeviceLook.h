@@ -2,19 +2,27 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/style/StyleManager.h"
+#include "platform/ui/images/BitmapImage.h"
 #include "platform/ui/Stage.h"
 #include "skin/Initialize.h"
+#include "skin/SkinClasses.h"
 #include "skin/StyleTable.h"
 #include "utils/FixDeviceStyles.h"
 
-#include <QKeyEvent>
 #include <QSize>
-#include <QTest>
 #include <QWidget>
 
 #include <memory>
 
-namespace lumeth::test {
+namespace lumeth::testing {
+
+// The app's sheet for one density class, with the skins registered, as the app starts.
+inline void installSkins(int densityClass) {
+    SkinClasses::registerAll();
+    BitmapImage::setDensityClassFunction(&DeviceInfo::densityClass);
+    StyleManager::instance().clear();
+    StyleTable::install(StyleManager::instance(), densityClass);
+}
 
 // One device as the app sees it for the length of a test: density class and application size,
 // with the style sheet the app installs for it (the old-phone font sizes included).
@@ -45,9 +53,4 @@ struct StageRoot {
     Stage* stage = nullptr;
 };
 
-// The phone's back key, pressed in the window.
-inline void pressBack(QWidget* window) {
-    QTest::keyClick(window, Qt::Key_Escape);
-}
-
-} // namespace lumeth::test
+} // namespace lumeth::testing
