@@ -8,12 +8,19 @@
 #include <QResource>
 #include <QTest>
 
+#include <optional>
+
 using lumeth::EmbeddedFonts;
 
+// Built twice: registered in place when first asked for, and (LUMETH_FONTS_IN_BACKGROUND) on a
+// thread of their own from the start, as the program starts: whoever asks for them first gets every
+// family, ready to draw.
 class tst_EmbeddedFonts : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void filesAreEmbedded();
     void familiesRegister_data();
     void familiesRegister();
@@ -21,7 +28,23 @@ private slots:
     void filesAreStoredUncompressed();
     void facesDrawTheirFiles_data();
     void facesDrawTheirFiles();
+
+private:
+    std::optional<EmbeddedFonts::BackgroundRegistration> m_registration;
 };
+
+void tst_EmbeddedFonts::initTestCase() {
+#ifdef LUMETH_FONTS_IN_BACKGROUND
+    m_registration.emplace();
+#endif
+}
+
+void tst_EmbeddedFonts::cleanupTestCase() {
+    if (m_registration) {
+        m_registration.reset();
+        QVERIFY(EmbeddedFonts::registerAll().contains(EmbeddedFonts::LATO));
+    }
+}
 
 void tst_EmbeddedFonts::filesAreEmbedded() {
     const QStringList files = EmbeddedFonts::files();
@@ -37,6 +60,7 @@ void tst_EmbeddedFonts::familiesRegister_data() {
     QTest::newRow("Lato Bold") << EmbeddedFonts::LATO << int(QFont::Bold);
     QTest::newRow("Open Sans") << EmbeddedFonts::OPEN_SANS << int(QFont::Normal);
     QTest::newRow("Open Sans Semibold") << EmbeddedFonts::OPEN_SANS << int(QFont::DemiBold);
+    QTest::newRow("DejaVu Sans") << EmbeddedFonts::DEJAVU_SANS << int(QFont::Normal);
     QTest::newRow("DejaVu Sans Bold") << EmbeddedFonts::DEJAVU_SANS << int(QFont::Bold);
 }
 
