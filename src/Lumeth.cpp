@@ -308,7 +308,7 @@ void Lumeth::onKey(KeyboardEvent& event) {
 void Lumeth::goHomeHandler() {
     auto* alert = new FinishAlert();
     alert->setDestroyOnClose(true);
-    alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
+    alert->setMessage(uiText(QStringLiteral("finishalert.loseexam")));
     const QPointer<Lumeth> self(this);
     alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
                             [self, alert](Event& event) {

@@ -54,19 +54,16 @@ ConfigView::ConfigView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(Constants::CONFIG_SCREEN);
     setIsHome(true);
-    setTitle(ResourceBundle::text("pravik", "config.title"));
-    setSubtitle(ResourceBundle::text("pravik", "config.subtitle"));
+    setTitle(uiText("config.title"));
+    setSubtitle(uiText("config.subtitle"));
 
     m_picture = new BitmapImage(this);
     m_picture->setObjectName(QStringLiteral("welcomePicture"));
     m_picture->setSource(DensityBitmapSource(ImageAssets::WELCOME_BKG_160, ImageAssets::WELCOME_BKG_240,
                                              ImageAssets::WELCOME_BKG_320, ImageAssets::WELCOME_BKG_480));
-    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this,
-                                          ResourceBundle::text("pravik", "config.numQuestions"));
-    m_difficultyLabel =
-        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.difficulty"));
-    m_subjectsLabel =
-        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.subjects"));
+    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.numQuestions"));
+    m_difficultyLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.difficulty"));
+    m_subjectsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.subjects"));
     m_numQuestionsLabel->setObjectName(QStringLiteral("numQuestionsLabel"));
     m_difficultyLabel->setObjectName(QStringLiteral("difficultyLabel"));
     m_subjectsLabel->setObjectName(QStringLiteral("subjectsLabel"));
@@ -77,11 +74,11 @@ ConfigView::ConfigView(QWidget* parent)
     m_difficultyButton->setObjectName(QStringLiteral("difficultyButton"));
     m_customizeButton = new SkinnableButton(QStringLiteral("customizeButton"), this);
     m_customizeButton->setObjectName(QStringLiteral("customizeButton"));
-    m_customizeButton->setLabel(ResourceBundle::text("pravik", "config.customize"));
+    m_customizeButton->setLabel(uiText("config.customize"));
 
     m_nextBtn = new SkinnableButton(QStringLiteral("nextEmphasizedBtn"), this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(ResourceBundle::text("pravik", "config.start"));
+    m_nextBtn->setLabel(uiText("config.start"));
     actionBarArray << m_nextBtn;
 
     // Both open below their buttons, so that neither covers the other's button; the count list
@@ -172,11 +169,8 @@ void ConfigView::applySettings() {
     m_difficultyCallout->setValue(difficulty);
     m_difficultyButton->setStyleName(getDifficultyStyle(difficulty));
     m_numQuestionsButton->setLabel(
-        std::isnan(count)
-            ? QString()
-            : ResourceBundle::text("pravik", "config.numQuestionsValue", {QString::number(count)}));
-    m_difficultyButton->setLabel(
-        difficulty.isEmpty() ? QString() : ResourceBundle::text(QStringLiteral("pravik"), difficulty));
+        std::isnan(count) ? QString() : uiText("config.numQuestionsValue", {QString::number(count)}));
+    m_difficultyButton->setLabel(difficulty.isEmpty() ? QString() : uiText(difficulty));
 }
 
 void ConfigView::fitNumQuestionsCallout() {

@@ -26,25 +26,21 @@ const char* const kImage = QT_TRID_NOOP("revision.image");
 const char* const kBack = QT_TRID_NOOP("revision.back");
 const char* const kComment = QT_TRID_NOOP("revision.comment");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     : QuestionScreen(parent) {
     setObjectName(Constants::QUESTION_REVISION_SCREEN);
-    setTitle(text(kTitle));
+    setTitle(uiText(kTitle));
 
     // The action bar's buttons exist from the start: the shell reads them when the screen becomes
     // current and puts them on its bar, shown (a button hidden here would stay hidden there).
     m_backBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
     m_backBtn->setObjectName(QStringLiteral("backBtn"));
-    m_backBtn->setLabel(text(kBack));
+    m_backBtn->setLabel(uiText(kBack));
     m_commentBtn = new SkinnableButton(QStringLiteral("commentBtn"), this);
     m_commentBtn->setObjectName(QStringLiteral("commentBtn"));
-    m_commentBtn->setLabel(text(kComment));
+    m_commentBtn->setLabel(uiText(kComment));
     actionBarArray = {m_backBtn, m_commentBtn};
     connect(m_backBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::backBtn_clickHandler);
     connect(m_commentBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::commentBtn_clickHandler);
@@ -217,7 +213,7 @@ void QuestionRevisionView::commitProperties() {
     const qsizetype position = exam && _questionData ? exam->indexOf(_questionData) : -1;
     setSubtitle(position < 0
                     ? QString()
-                    : text(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
+                    : uiText(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
 
     card()->showQuestion(shown);
     // A question without a comment has nothing to open.

@@ -29,10 +29,6 @@ const char* const kFinish = QT_TRID_NOOP("question.finish");
 const char* const kNext = QT_TRID_NOOP("question.next");
 const char* const kQuestionsRemaining = QT_TRID_NOOP("finishalert.questionsremaining");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 QuestionView::QuestionView(QWidget* parent)
@@ -44,13 +40,13 @@ QuestionView::QuestionView(QWidget* parent)
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_prevBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
     m_prevBtn->setObjectName(QStringLiteral("prevBtn"));
-    m_prevBtn->setLabel(text(kPrevious));
+    m_prevBtn->setLabel(uiText(kPrevious));
     m_finishBtn = new SkinnableButton(QStringLiteral("middleBtn"), this);
     m_finishBtn->setObjectName(QStringLiteral("finishBtn"));
-    m_finishBtn->setLabel(text(kFinish));
+    m_finishBtn->setLabel(uiText(kFinish));
     m_nextBtn = new SkinnableButton(QStringLiteral("nextBtn"), this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(text(kNext));
+    m_nextBtn->setLabel(uiText(kNext));
     actionBarArray = {m_prevBtn, m_finishBtn, m_nextBtn};
     connect(m_prevBtn, &SkinnableButton::clicked, this, &QuestionView::prevBtn_clickHandler);
     connect(m_finishBtn, &SkinnableButton::clicked, this, &QuestionView::finishBtn_clickHandler);
@@ -147,8 +143,8 @@ void QuestionView::commitProperties() {
     // The slot's number as the title and the exam's length below it: short enough for the
     // header of a small phone beside the clock.
     const bool counted = !std::isnan(current) && slotCount > 0;
-    setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
-    setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
+    setTitle(counted ? uiText(kTitle, {QString::number(qint64(current) + 1)}) : QString());
+    setSubtitle(counted ? uiText(kSubtitle, {QString::number(slotCount)}) : QString());
 
     card()->showQuestion(question);
 
@@ -238,7 +234,7 @@ void QuestionView::finishBtn_clickHandler() {
     }
     auto* alert = new FinishAlert();
     alert->setDestroyOnClose(true);
-    alert->setMessage(text(kQuestionsRemaining, {QString::number(qint64(remaining))}));
+    alert->setMessage(uiText(kQuestionsRemaining, {QString::number(qint64(remaining))}));
     const QPointer<QuestionView> self(this);
     alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("finishAlertClosed"),
                             [self, alert](Event& event) {

@@ -24,10 +24,6 @@ const char* const kSubtitle = QT_TRID_NOOP("resultdetail.subtitle");
 const char* const kRepeat = QT_TRID_NOOP("resultdetail.repeat");
 const char* const kSummary = QT_TRID_NOOP("resultdetail.summary");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 ResultDetailView::ResultDetailView(QWidget* parent)
@@ -37,14 +33,14 @@ ResultDetailView::ResultDetailView(QWidget* parent)
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
-    m_repeatBtn->setLabel(text(kRepeat));
+    m_repeatBtn->setLabel(uiText(kRepeat));
     m_summaryBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_summaryBtn->setObjectName(QStringLiteral("summaryBtn"));
-    m_summaryBtn->setLabel(text(kSummary));
+    m_summaryBtn->setLabel(uiText(kSummary));
     actionBarArray = {m_repeatBtn, m_summaryBtn};
     connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultDetailView::repeatBtn_clickHandler);
     connect(m_summaryBtn, &SkinnableButton::clicked, this, &ResultDetailView::summaryBtn_clickHandler);
-    setTitle(text(kTitle));
+    setTitle(uiText(kTitle));
 }
 
 ResultDetailView::~ResultDetailView() {
@@ -93,7 +89,7 @@ void ResultDetailView::commitProperties() {
         m_list->setDataProvider(slotList);
         m_list->setScrollPosition(0);
     }
-    setSubtitle(slotList ? text(kSubtitle, {QString::number(slotList->size())}) : QString());
+    setSubtitle(slotList ? uiText(kSubtitle, {QString::number(slotList->size())}) : QString());
 }
 
 void ResultDetailView::updateDisplayList(int width, int height) {

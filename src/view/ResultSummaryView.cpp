@@ -30,10 +30,6 @@ const char* const kTime = QT_TRID_NOOP("resultsummary.time");
 const char* const kRepeat = QT_TRID_NOOP("resultsummary.repeat");
 const char* const kList = QT_TRID_NOOP("resultsummary.list");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 int px(double length) {
     return int(std::lround(length));
 }
@@ -63,14 +59,14 @@ ResultSummaryView::ResultSummaryView(QWidget* parent)
     // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
     m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
-    m_repeatBtn->setLabel(text(kRepeat));
+    m_repeatBtn->setLabel(uiText(kRepeat));
     m_listBtn = new SkinnableButton(QStringLiteral("actionEmphasizedBtn"), this);
     m_listBtn->setObjectName(QStringLiteral("listBtn"));
-    m_listBtn->setLabel(text(kList));
+    m_listBtn->setLabel(uiText(kList));
     actionBarArray = {m_repeatBtn, m_listBtn};
     connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultSummaryView::repeatBtn_clickHandler);
     connect(m_listBtn, &SkinnableButton::clicked, this, &ResultSummaryView::listBtn_clickHandler);
-    setTitle(text(kTitle));
+    setTitle(uiText(kTitle));
 }
 
 ResultSummaryView::~ResultSummaryView() {
@@ -139,7 +135,7 @@ void ResultSummaryView::createChildren() {
         column.shadow = centredLabel(QStringLiteral("resultNumberShadowTxt"), this);
         column.count = centredLabel(numberStyles[i], this);
         column.caption = centredLabel(QStringLiteral("lightGraySmallTxt"), this);
-        column.caption->setText(text(captions[i]));
+        column.caption->setText(uiText(captions[i]));
         column.share = centredLabel(QStringLiteral("grayTxt"), this);
     }
     m_columns[0].count->setObjectName(QStringLiteral("rightCount"));
@@ -149,7 +145,7 @@ void ResultSummaryView::createChildren() {
     m_percentageBar = new PercentageBar(this);
     m_percentageBar->setObjectName(QStringLiteral("percentageBar"));
     m_timeLabel = centredLabel(QStringLiteral("resultTimeTxt"), this);
-    m_timeLabel->setText(text(kTime));
+    m_timeLabel->setText(uiText(kTime));
     m_timeCounterLabel = centredLabel(QStringLiteral("resultTimeCounterTxt"), this);
     m_timeCounterLabel->setObjectName(QStringLiteral("timeCounter"));
     invalidateProperties();
@@ -175,7 +171,7 @@ void ResultSummaryView::commitProperties() {
     m_percentageBar->setWhitePercentage(shares[2]);
 
     const QuestionDataListPtr slotList = model ? model->questionsData() : nullptr;
-    setSubtitle(slotList ? text(kSubtitle, {QString::number(slotList->size())}) : QString());
+    setSubtitle(slotList ? uiText(kSubtitle, {QString::number(slotList->size())}) : QString());
     m_timeCounterLabel->setText(model ? model->timeValue() : QString());
     invalidateDisplayList();
 }
