@@ -76,10 +76,8 @@ ConfigView::ConfigView(QWidget* parent)
     m_customizeButton->setObjectName(QStringLiteral("customizeButton"));
     m_customizeButton->setLabel(uiText("config.customize"));
 
-    m_nextBtn = new SkinnableButton(QStringLiteral("nextEmphasizedBtn"), this);
-    m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(uiText("config.start"));
-    actionBarArray << m_nextBtn;
+    m_nextBtn = addActionBarButton(QStringLiteral("nextEmphasizedBtn"), QStringLiteral("nextBtn"),
+                                   uiText("config.start"), [this] { dispatcher()(LoadQuestionsMessage()); });
 
     // Both open below their buttons, so that neither covers the other's button; the count list
     // shows as many rows as fit there.
@@ -92,7 +90,6 @@ ConfigView::ConfigView(QWidget* parent)
     m_difficultyCallout->addEventListener(QString::fromLatin1(CalloutEvent::CLOSE), this,
                                           &ConfigView::difficultyCallout_closeHandler);
 
-    connect(m_nextBtn, &SkinnableButton::clicked, this, [this] { dispatcher()(LoadQuestionsMessage()); });
     connect(m_numQuestionsButton, &SkinnableButton::clicked, this, [this] {
         fitNumQuestionsCallout();
         m_numQuestionsCallout->open(m_numQuestionsButton);
@@ -119,10 +116,6 @@ void ConfigView::wire(Injector& injector) {
     followModel();
 }
 
-QList<QWidget*> ConfigView::actionBarContent() const {
-    return actionBarArray;
-}
-
 void ConfigView::setSpecificConstants(const ISpecificConstants* constants) {
     if (m_specificConstants == constants)
         return;
@@ -141,23 +134,18 @@ void ConfigView::applyConstants() {
 
 // The settings record may be replaced; the screen then follows the new one.
 void ConfigView::followModel() {
-    disconnect(m_modelConnection);
-    if (PravikModel* model = pravikModel())
-        m_modelConnection =
-            connect(model, &PravikModel::pravikConfigChanged, this, [this] { followSettings(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.connect(model, &PravikModel::pravikConfigChanged, [this] { followSettings(); });
+    });
     followSettings();
 }
 
 void ConfigView::followSettings() {
-    for (const QMetaObject::Connection& connection : std::as_const(m_settingsConnections))
-        disconnect(connection);
-    m_settingsConnections.clear();
     const PravikConfigPtr settings = pravikModel() ? pravikModel()->pravikConfig() : nullptr;
-    if (settings) {
-        m_settingsConnections << connect(settings.get(), &PravikConfig::numQuestionsChanged, this, [this] {
-            applySettings();
-        }) << connect(settings.get(), &PravikConfig::difficultyChanged, this, [this] { applySettings(); });
-    }
+    m_settingsBindings.bindTo(settings.get(), [this](PravikConfig* bound) {
+        m_settingsBindings.connect(bound, &PravikConfig::numQuestionsChanged, [this] { applySettings(); });
+        m_settingsBindings.connect(bound, &PravikConfig::difficultyChanged, [this] { applySettings(); });
+    });
     applySettings();
 }
 

@@ -5,7 +5,6 @@
 #include "messages/OptionSelectedMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/ItemList.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinnableButton.h"
@@ -36,48 +35,26 @@ QuestionView::QuestionView(QWidget* parent)
     setObjectName(Constants::QUESTION_SCREEN);
     setShowTime(true);
 
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
-    m_prevBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
-    m_prevBtn->setObjectName(QStringLiteral("prevBtn"));
-    m_prevBtn->setLabel(uiText(kPrevious));
-    m_finishBtn = new SkinnableButton(QStringLiteral("middleBtn"), this);
-    m_finishBtn->setObjectName(QStringLiteral("finishBtn"));
-    m_finishBtn->setLabel(uiText(kFinish));
-    m_nextBtn = new SkinnableButton(QStringLiteral("nextBtn"), this);
-    m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(uiText(kNext));
-    actionBarArray = {m_prevBtn, m_finishBtn, m_nextBtn};
-    connect(m_prevBtn, &SkinnableButton::clicked, this, &QuestionView::prevBtn_clickHandler);
-    connect(m_finishBtn, &SkinnableButton::clicked, this, &QuestionView::finishBtn_clickHandler);
-    connect(m_nextBtn, &SkinnableButton::clicked, this, &QuestionView::nextBtn_clickHandler);
+    m_prevBtn = addActionBarButton(QStringLiteral("prevBtn"), QStringLiteral("prevBtn"), uiText(kPrevious),
+                                   [this] { prevBtn_clickHandler(); });
+    m_finishBtn = addActionBarButton(QStringLiteral("middleBtn"), QStringLiteral("finishBtn"),
+                                     uiText(kFinish), [this] { finishBtn_clickHandler(); });
+    m_nextBtn = addActionBarButton(QStringLiteral("nextBtn"), QStringLiteral("nextBtn"), uiText(kNext),
+                                   [this] { nextBtn_clickHandler(); });
 }
 
-QuestionView::~QuestionView() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-}
+QuestionView::~QuestionView() = default;
 
 void QuestionView::wire(Injector& injector) {
     QuestionScreen::wire(injector);
-    bindModel(pravikModel());
-}
-
-void QuestionView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-    m_bindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    m_bindings << follow(this, model, &PravikModel::questionDataChanged,
-                         [this, model] { setQuestionData(model->questionData()); });
-    // The title counts the slots and names the current one.
-    m_bindings << follow(this, model, &PravikModel::questionsDataChanged, [this] { invalidateProperties(); });
-    m_bindings << follow(this, model, &PravikModel::currentQuestionChanged,
-                         [this] { invalidateProperties(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.follow(model, &PravikModel::questionDataChanged,
+                               [this, model] { setQuestionData(model->questionData()); });
+        // The title counts the slots and names the current one.
+        m_modelBindings.follow(model, &PravikModel::questionsDataChanged, [this] { invalidateProperties(); });
+        m_modelBindings.follow(model, &PravikModel::currentQuestionChanged,
+                               [this] { invalidateProperties(); });
+    });
 }
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {

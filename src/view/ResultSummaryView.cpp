@@ -4,7 +4,6 @@
 #include "messages/RepeatExamMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/BorderImage.h"
 #include "platform/ui/DensityBitmapSource.h"
 #include "platform/ui/SkinnableButton.h"
@@ -55,45 +54,25 @@ StyledLabel* centredLabel(const QString& styleName, QWidget* parent) {
 ResultSummaryView::ResultSummaryView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(Constants::RESULT_SUMMARY_SCREEN);
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
-    m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
-    m_repeatBtn->setLabel(uiText(kRepeat));
-    m_listBtn = new SkinnableButton(QStringLiteral("actionEmphasizedBtn"), this);
-    m_listBtn->setObjectName(QStringLiteral("listBtn"));
-    m_listBtn->setLabel(uiText(kList));
-    actionBarArray = {m_repeatBtn, m_listBtn};
-    connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultSummaryView::repeatBtn_clickHandler);
-    connect(m_listBtn, &SkinnableButton::clicked, this, &ResultSummaryView::listBtn_clickHandler);
+    m_repeatBtn = addActionBarButton(QStringLiteral("actionBtn"), QStringLiteral("repeatBtn"),
+                                     uiText(kRepeat), [this] { repeatBtn_clickHandler(); });
+    m_listBtn = addActionBarButton(QStringLiteral("actionEmphasizedBtn"), QStringLiteral("listBtn"),
+                                   uiText(kList), [this] { listBtn_clickHandler(); });
     setTitle(uiText(kTitle));
 }
 
-ResultSummaryView::~ResultSummaryView() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-}
+ResultSummaryView::~ResultSummaryView() = default;
 
 void ResultSummaryView::wire(Injector& injector) {
     PravikView::wire(injector);
-    bindModel(pravikModel());
-}
-
-void ResultSummaryView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-    m_bindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    const auto changed = [this] { invalidateProperties(); };
-    m_bindings << follow(this, model, &PravikModel::correctQuestionsChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::wrongQuestionsChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::questionsRemainingChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::questionsDataChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::timeValueChanged, changed);
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        const auto changed = [this] { invalidateProperties(); };
+        m_modelBindings.follow(model, &PravikModel::correctQuestionsChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::wrongQuestionsChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::questionsRemainingChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::questionsDataChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::timeValueChanged, changed);
+    });
 }
 
 double ResultSummaryView::getPercentage(double count) const {
