@@ -55,9 +55,7 @@ Lumeth::Lumeth(std::unique_ptr<CommonConfiguration> configuration, QWidget* pare
 Lumeth::~Lumeth() {
     // The screens and the container's objects refer to each other; the container goes while the
     // children still stand, and no binding may run on the way down.
-    for (const QMetaObject::Connection& connection : std::as_const(m_viewConnections))
-        disconnect(connection);
-    m_viewConnections.clear();
+    m_viewBindings.unbind();
     m_container.reset();
 }
 
@@ -265,20 +263,13 @@ void Lumeth::currentViewChangeHandler(Event& event) {
 
 // The current screen's own notifications keep the bars in step while it stays current.
 void Lumeth::followCurrentView() {
-    PravikView* view = currentView();
-    if (view == m_followed)
-        return;
-    for (const QMetaObject::Connection& connection : std::as_const(m_viewConnections))
-        disconnect(connection);
-    m_viewConnections.clear();
-    m_followed = view;
-    if (!view)
-        return;
-    const auto apply = [this] { applyCurrentView(); };
-    for (auto signal :
-         {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
-          &PravikView::isHomeChanged, &PravikView::hideHeaderChanged, &PravikView::hideActionBarChanged})
-        m_viewConnections.append(connect(view, signal, this, apply));
+    m_viewBindings.bindTo(currentView(), [this](PravikView* view) {
+        const auto apply = [this] { applyCurrentView(); };
+        for (auto signal :
+             {&PravikView::titleChanged, &PravikView::subtitleChanged, &PravikView::showTimeChanged,
+              &PravikView::isHomeChanged, &PravikView::hideHeaderChanged, &PravikView::hideActionBarChanged})
+            m_viewBindings.connect(view, signal, apply);
+    });
 }
 
 void Lumeth::applyCurrentView() {
@@ -308,7 +299,7 @@ void Lumeth::onKey(KeyboardEvent& event) {
 void Lumeth::goHomeHandler() {
     auto* alert = new FinishAlert();
     alert->setDestroyOnClose(true);
-    alert->setMessage(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("finishalert.loseexam")));
+    alert->setMessage(uiText(QStringLiteral("finishalert.loseexam")));
     const QPointer<Lumeth> self(this);
     alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("loseExamClosed"),
                             [self, alert](Event& event) {

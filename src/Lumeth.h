@@ -2,6 +2,7 @@
 
 #include "configuration/CommonConfiguration.h"
 #include "platform/container/Dispatcher.h"
+#include "platform/ui/Binding.h"
 #include "platform/ui/UIComponent.h"
 
 #include <QList>
@@ -112,8 +113,8 @@ private:
     LoadingOverlay* m_questionLoadingBI = nullptr;
     QPointer<StartUpSplash> m_splash;
 
-    QPointer<PravikView> m_followed;
-    QList<QMetaObject::Connection> m_viewConnections;
+    // To the current screen's notifications.
+    BindingGroup m_viewBindings{this};
     bool m_showing = false;
     bool m_initialized = false;
     bool m_onStage = false;

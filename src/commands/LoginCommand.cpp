@@ -125,8 +125,7 @@ void LoginCommand::storeUser() {
 }
 
 void LoginCommand::refuse() {
-    dispatcher.dispatch(
-        ErrorMessage(Constants::ALERT_INFO, ResourceBundle::text("pravik", "erroralert.login.failure")));
+    dispatcher.dispatch(ErrorMessage(Constants::ALERT_INFO, uiText("erroralert.login.failure")));
     pravikModel->setLoading(false);
 }
 

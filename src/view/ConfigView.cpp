@@ -54,19 +54,16 @@ ConfigView::ConfigView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(Constants::CONFIG_SCREEN);
     setIsHome(true);
-    setTitle(ResourceBundle::text("pravik", "config.title"));
-    setSubtitle(ResourceBundle::text("pravik", "config.subtitle"));
+    setTitle(uiText("config.title"));
+    setSubtitle(uiText("config.subtitle"));
 
     m_picture = new BitmapImage(this);
     m_picture->setObjectName(QStringLiteral("welcomePicture"));
     m_picture->setSource(DensityBitmapSource(ImageAssets::WELCOME_BKG_160, ImageAssets::WELCOME_BKG_240,
                                              ImageAssets::WELCOME_BKG_320, ImageAssets::WELCOME_BKG_480));
-    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this,
-                                          ResourceBundle::text("pravik", "config.numQuestions"));
-    m_difficultyLabel =
-        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.difficulty"));
-    m_subjectsLabel =
-        new StyledLabel(QStringLiteral("grayTxt"), this, ResourceBundle::text("pravik", "config.subjects"));
+    m_numQuestionsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.numQuestions"));
+    m_difficultyLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.difficulty"));
+    m_subjectsLabel = new StyledLabel(QStringLiteral("grayTxt"), this, uiText("config.subjects"));
     m_numQuestionsLabel->setObjectName(QStringLiteral("numQuestionsLabel"));
     m_difficultyLabel->setObjectName(QStringLiteral("difficultyLabel"));
     m_subjectsLabel->setObjectName(QStringLiteral("subjectsLabel"));
@@ -77,12 +74,10 @@ ConfigView::ConfigView(QWidget* parent)
     m_difficultyButton->setObjectName(QStringLiteral("difficultyButton"));
     m_customizeButton = new SkinnableButton(QStringLiteral("customizeButton"), this);
     m_customizeButton->setObjectName(QStringLiteral("customizeButton"));
-    m_customizeButton->setLabel(ResourceBundle::text("pravik", "config.customize"));
+    m_customizeButton->setLabel(uiText("config.customize"));
 
-    m_nextBtn = new SkinnableButton(QStringLiteral("nextEmphasizedBtn"), this);
-    m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(ResourceBundle::text("pravik", "config.start"));
-    actionBarArray << m_nextBtn;
+    m_nextBtn = addActionBarButton(QStringLiteral("nextEmphasizedBtn"), QStringLiteral("nextBtn"),
+                                   uiText("config.start"), [this] { dispatcher()(LoadQuestionsMessage()); });
 
     // Both open below their buttons, so that neither covers the other's button; the count list
     // shows as many rows as fit there.
@@ -95,7 +90,6 @@ ConfigView::ConfigView(QWidget* parent)
     m_difficultyCallout->addEventListener(QString::fromLatin1(CalloutEvent::CLOSE), this,
                                           &ConfigView::difficultyCallout_closeHandler);
 
-    connect(m_nextBtn, &SkinnableButton::clicked, this, [this] { dispatcher()(LoadQuestionsMessage()); });
     connect(m_numQuestionsButton, &SkinnableButton::clicked, this, [this] {
         fitNumQuestionsCallout();
         m_numQuestionsCallout->open(m_numQuestionsButton);
@@ -122,10 +116,6 @@ void ConfigView::wire(Injector& injector) {
     followModel();
 }
 
-QList<QWidget*> ConfigView::actionBarContent() const {
-    return actionBarArray;
-}
-
 void ConfigView::setSpecificConstants(const ISpecificConstants* constants) {
     if (m_specificConstants == constants)
         return;
@@ -144,23 +134,18 @@ void ConfigView::applyConstants() {
 
 // The settings record may be replaced; the screen then follows the new one.
 void ConfigView::followModel() {
-    disconnect(m_modelConnection);
-    if (PravikModel* model = pravikModel())
-        m_modelConnection =
-            connect(model, &PravikModel::pravikConfigChanged, this, [this] { followSettings(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.connect(model, &PravikModel::pravikConfigChanged, [this] { followSettings(); });
+    });
     followSettings();
 }
 
 void ConfigView::followSettings() {
-    for (const QMetaObject::Connection& connection : std::as_const(m_settingsConnections))
-        disconnect(connection);
-    m_settingsConnections.clear();
     const PravikConfigPtr settings = pravikModel() ? pravikModel()->pravikConfig() : nullptr;
-    if (settings) {
-        m_settingsConnections << connect(settings.get(), &PravikConfig::numQuestionsChanged, this, [this] {
-            applySettings();
-        }) << connect(settings.get(), &PravikConfig::difficultyChanged, this, [this] { applySettings(); });
-    }
+    m_settingsBindings.bindTo(settings.get(), [this](PravikConfig* bound) {
+        m_settingsBindings.connect(bound, &PravikConfig::numQuestionsChanged, [this] { applySettings(); });
+        m_settingsBindings.connect(bound, &PravikConfig::difficultyChanged, [this] { applySettings(); });
+    });
     applySettings();
 }
 
@@ -172,11 +157,8 @@ void ConfigView::applySettings() {
     m_difficultyCallout->setValue(difficulty);
     m_difficultyButton->setStyleName(getDifficultyStyle(difficulty));
     m_numQuestionsButton->setLabel(
-        std::isnan(count)
-            ? QString()
-            : ResourceBundle::text("pravik", "config.numQuestionsValue", {QString::number(count)}));
-    m_difficultyButton->setLabel(
-        difficulty.isEmpty() ? QString() : ResourceBundle::text(QStringLiteral("pravik"), difficulty));
+        std::isnan(count) ? QString() : uiText("config.numQuestionsValue", {QString::number(count)}));
+    m_difficultyButton->setLabel(difficulty.isEmpty() ? QString() : uiText(difficulty));
 }
 
 void ConfigView::fitNumQuestionsCallout() {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "view/PravikView.h"
+#include "platform/ui/Binding.h"
 #include "view/components/DifficultyPopOver.h"
 #include "view/components/NumQuestionsPopOver.h"
 #include "view/components/QuestionBreakdownPopUpContainer.h"
+#include "view/PravikView.h"
 
-#include <QList>
-#include <QMetaObject>
 #include <QPointer>
 
 namespace lumeth {
@@ -32,8 +31,6 @@ public:
     ~ConfigView() override;
 
     void wire(Injector& injector) override;
-
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override;
 
     [[nodiscard]] const ISpecificConstants* specificConstants() const { return m_specificConstants; }
     void setSpecificConstants(const ISpecificConstants* constants);
@@ -76,8 +73,6 @@ private:
     void fitNumQuestionsCallout();
 
     const ISpecificConstants* m_specificConstants = nullptr;
-    QList<QMetaObject::Connection> m_settingsConnections;
-    QMetaObject::Connection m_modelConnection;
     double m_customizePercentWidth = 100;
 
     BitmapImage* m_picture = nullptr;
@@ -88,10 +83,13 @@ private:
     SkinnableButton* m_difficultyButton = nullptr;
     SkinnableButton* m_customizeButton = nullptr;
     SkinnableButton* m_nextBtn = nullptr;
-    QList<QWidget*> actionBarArray;
     QPointer<NumQuestionsPopOver> m_numQuestionsCallout;
     QPointer<DifficultyPopOver> m_difficultyCallout;
     QPointer<QuestionBreakdownPopUpContainer> m_questionBreakdown;
+
+    // Last, so that the bindings end first when the screen goes.
+    BindingGroup m_modelBindings{this};
+    BindingGroup m_settingsBindings{this};
 };
 
 } // namespace lumeth

@@ -62,20 +62,20 @@ LoginView::LoginView(QWidget* parent)
     column->addWidget(m_logoSpacer);
     m_userTI = new SkinnableTextInput(QStringLiteral("textInput"), m_inputContainer);
     m_userTI->setObjectName(QStringLiteral("userTI"));
-    m_userTI->setPrompt(ResourceBundle::text("pravik", "login.user.prompt"));
+    m_userTI->setPrompt(uiText("login.user.prompt"));
     column->addWidget(m_userTI);
     m_passwordTI = new SkinnableTextInput(QStringLiteral("textInput"), m_inputContainer);
     m_passwordTI->setObjectName(QStringLiteral("passwordTI"));
-    m_passwordTI->setPrompt(ResourceBundle::text("pravik", "login.password.prompt"));
+    m_passwordTI->setPrompt(uiText("login.password.prompt"));
     m_passwordTI->setDisplayAsPassword(true);
     column->addWidget(m_passwordTI);
     m_persistChkBox = new SelectableButton(QStringLiteral("checkBox"), m_inputContainer);
     m_persistChkBox->setObjectName(QStringLiteral("persistChkBox"));
-    m_persistChkBox->setLabel(ResourceBundle::text("pravik", "login.remember"));
+    m_persistChkBox->setLabel(uiText("login.remember"));
     column->addWidget(m_persistChkBox, 0, Qt::AlignLeft);
     m_loginButton = new SkinnableButton(QStringLiteral("loginBtn"), m_inputContainer);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
-    m_loginButton->setLabel(ResourceBundle::text("pravik", "login.signin"));
+    m_loginButton->setLabel(uiText("login.signin"));
     column->addWidget(m_loginButton);
 
     // 2. The footer picture.
@@ -87,9 +87,8 @@ LoginView::LoginView(QWidget* parent)
     // 3. The guest button, 4. the site link.
     m_guestButton = new SkinnableButton(QStringLiteral("guestBtn"), this);
     m_guestButton->setObjectName(QStringLiteral("guestButton"));
-    m_guestButton->setLabel(ResourceBundle::text("pravik", "login.guest"));
-    m_siteLink =
-        new StyledLabel(QStringLiteral("loginLink"), this, ResourceBundle::text("pravik", "login.site"));
+    m_guestButton->setLabel(uiText("login.guest"));
+    m_siteLink = new StyledLabel(QStringLiteral("loginLink"), this, uiText("login.site"));
     m_siteLink->setObjectName(QStringLiteral("siteLink"));
     m_siteLink->setAlignment(Qt::AlignCenter);
     m_siteLink->setCursor(Qt::PointingHandCursor);

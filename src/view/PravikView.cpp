@@ -2,6 +2,7 @@
 
 #include "model/PravikModel.h"
 #include "platform/container/Injector.h"
+#include "platform/ui/input/SkinnableButton.h"
 
 #include <QSizePolicy>
 
@@ -24,6 +25,16 @@ void PravikView::setPravikModel(PravikModel* model) {
         return;
     m_pravikModel = model;
     emit pravikModelChanged();
+}
+
+SkinnableButton* PravikView::addActionBarButton(const QString& styleName, const QString& objectName,
+                                                const QString& label, std::function<void()> onClick) {
+    auto* button = new SkinnableButton(styleName, this);
+    button->setObjectName(objectName);
+    button->setLabel(label);
+    connect(button, &SkinnableButton::clicked, this, std::move(onClick));
+    m_actionBarContent.append(button);
+    return button;
 }
 
 namespace {

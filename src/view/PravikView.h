@@ -6,10 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace lumeth {
 
 class Injector;
 class PravikModel;
+class SkinnableButton;
 
 // The base of every screen: what the shell needs to know of it (its header texts, its flags and its
 // action-bar buttons) and what the container hands it while it is shown (the model and the dispatch
@@ -49,8 +52,8 @@ public:
     void setHideActionBar(bool hideActionBar);
 
     // The buttons of the shell's action bar while this screen is current; the screen owns them.
-    // Read when the screen becomes current; none by default.
-    [[nodiscard]] virtual QList<QWidget*> actionBarContent() const { return {}; }
+    // Read when the screen becomes current: by default those the screen added, in their order.
+    [[nodiscard]] virtual QList<QWidget*> actionBarContent() const { return m_actionBarContent; }
 
 signals:
     void pravikModelChanged();
@@ -62,6 +65,14 @@ signals:
     void hideHeaderChanged();
     void hideActionBarChanged();
 
+protected:
+    // Makes a button of the screen's action bar, after those made before, with its skin style, its
+    // object name and its label; a tap runs onClick. Made from the screen's construction, since the
+    // shell reads the bar's buttons when the screen becomes current, and not hidden: the bar keeps a
+    // button that its owner hid hidden.
+    SkinnableButton* addActionBarButton(const QString& styleName, const QString& objectName,
+                                        const QString& label, std::function<void()> onClick);
+
 private:
     PravikModel* m_pravikModel = nullptr;
     Dispatcher m_dispatcher;
@@ -72,6 +83,7 @@ private:
     bool m_isLogin = false;
     bool m_hideHeader = false;
     bool m_hideActionBar = false;
+    QList<QWidget*> m_actionBarContent;
 };
 
 } // namespace lumeth

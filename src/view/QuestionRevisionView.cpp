@@ -3,7 +3,6 @@
 #include "messages/NavigationMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/lists/ItemList.h"
 #include "platform/ui/popups/PopUpManager.h"
@@ -26,59 +25,34 @@ const char* const kImage = QT_TRID_NOOP("revision.image");
 const char* const kBack = QT_TRID_NOOP("revision.back");
 const char* const kComment = QT_TRID_NOOP("revision.comment");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 QuestionRevisionView::QuestionRevisionView(QWidget* parent)
     : QuestionScreen(parent) {
     setObjectName(Constants::QUESTION_REVISION_SCREEN);
-    setTitle(text(kTitle));
+    setTitle(uiText(kTitle));
 
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current and puts them on its bar, shown (a button hidden here would stay hidden there).
-    m_backBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
-    m_backBtn->setObjectName(QStringLiteral("backBtn"));
-    m_backBtn->setLabel(text(kBack));
-    m_commentBtn = new SkinnableButton(QStringLiteral("commentBtn"), this);
-    m_commentBtn->setObjectName(QStringLiteral("commentBtn"));
-    m_commentBtn->setLabel(text(kComment));
-    actionBarArray = {m_backBtn, m_commentBtn};
-    connect(m_backBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::backBtn_clickHandler);
-    connect(m_commentBtn, &SkinnableButton::clicked, this, &QuestionRevisionView::commentBtn_clickHandler);
+    m_backBtn = addActionBarButton(QStringLiteral("prevBtn"), QStringLiteral("backBtn"), uiText(kBack),
+                                   [this] { backBtn_clickHandler(); });
+    m_commentBtn = addActionBarButton(QStringLiteral("commentBtn"), QStringLiteral("commentBtn"),
+                                      uiText(kComment), [this] { commentBtn_clickHandler(); });
 
     m_rowFactory = [] { return new OptionRevisionRenderer(); };
 }
 
 QuestionRevisionView::~QuestionRevisionView() {
-    for (const auto* bindings : {&m_modelBindings, &m_slotBindings, &m_optionBindings}) {
-        for (const QMetaObject::Connection& binding : *bindings)
-            disconnect(binding);
-    }
     delete _commentPopUpContainer.data();
 }
 
 void QuestionRevisionView::wire(Injector& injector) {
     QuestionScreen::wire(injector);
-    bindModel(pravikModel());
-}
-
-void QuestionRevisionView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_modelBindings))
-        disconnect(binding);
-    m_modelBindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    m_modelBindings << follow(this, model, &PravikModel::questionDataChanged,
-                              [this, model] { setQuestionData(model->questionData()); });
-    // The subtitle names the slot's place in the exam.
-    m_modelBindings << connect(model, &PravikModel::questionsDataChanged, this,
-                               [this] { invalidateProperties(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.follow(model, &PravikModel::questionDataChanged,
+                               [this, model] { setQuestionData(model->questionData()); });
+        // The subtitle names the slot's place in the exam.
+        m_modelBindings.connect(model, &PravikModel::questionsDataChanged,
+                                [this] { invalidateProperties(); });
+    });
 }
 
 void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) {
@@ -87,29 +61,25 @@ void QuestionRevisionView::setQuestionData(const QuestionDataPtr& questionData) 
     if (_questionData == questionData)
         return;
     _questionData = questionData;
-    for (const QMetaObject::Connection& binding : std::as_const(m_slotBindings))
-        disconnect(binding);
-    m_slotBindings.clear();
-    if (_questionData)
-        m_slotBindings << connect(_questionData.get(), &QuestionData::questionChanged, this,
-                                  [this] { followQuestion(); });
+    m_slotBindings.bindTo(_questionData.get(), [this](QuestionData* slot) {
+        m_slotBindings.connect(slot, &QuestionData::questionChanged, [this] { followQuestion(); });
+    });
     followQuestion();
 }
 
 // The texts and the options follow the slot's question and its fields.
 void QuestionRevisionView::followQuestion() {
-    while (m_slotBindings.size() > 1)
-        disconnect(m_slotBindings.takeLast());
+    m_questionBindings.unbind();
     if (const QuestionPtr shown = shownQuestion()) {
         Question* raw = shown.get();
         const auto texts = [this] { invalidateProperties(); };
         for (auto changed : {&Question::statementChanged, &Question::examSessionChanged,
                              &Question::subjectChanged, &Question::commentChanged, &Question::imageChanged})
-            m_slotBindings << connect(raw, changed, this, texts);
-        m_slotBindings << connect(raw, &Question::numberChanged, this, texts);
-        m_slotBindings << connect(raw, &Question::optionsChanged, this,
-                                  [this, raw] { setOptions(raw->options()); });
-        m_slotBindings << connect(raw, &Question::correctChanged, this, [this] { rebuildOptionsList(); });
+            m_questionBindings.connect(raw, changed, texts);
+        m_questionBindings.connect(raw, &Question::numberChanged, texts);
+        m_questionBindings.connect(raw, &Question::optionsChanged,
+                                   [this, raw] { setOptions(raw->options()); });
+        m_questionBindings.connect(raw, &Question::correctChanged, [this] { rebuildOptionsList(); });
     }
     const QuestionPtr shown = shownQuestion();
     setOptions(shown ? shown->options() : nullptr);
@@ -127,9 +97,7 @@ void QuestionRevisionView::setOptions(const OptionListPtr& options) {
 
 // A change in the list, or of a field of one of its options, counts as a change of the options.
 void QuestionRevisionView::bindOptions() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_optionBindings))
-        disconnect(binding);
-    m_optionBindings.clear();
+    m_optionBindings.unbind();
     if (!m_options)
         return;
     const auto changed = [this] {
@@ -141,14 +109,14 @@ void QuestionRevisionView::bindOptions() {
         changed();
     };
     OptionList* list = m_options.get();
-    m_optionBindings << connect(list, &ObservableListBase::itemsInserted, this, listChanged);
-    m_optionBindings << connect(list, &ObservableListBase::itemsRemoved, this, listChanged);
-    m_optionBindings << connect(list, &ObservableListBase::refreshed, this, listChanged);
+    m_optionBindings.connect(list, &ObservableListBase::itemsInserted, listChanged);
+    m_optionBindings.connect(list, &ObservableListBase::itemsRemoved, listChanged);
+    m_optionBindings.connect(list, &ObservableListBase::refreshed, listChanged);
     for (const OptionPtr& option : *list) {
         if (!option)
             continue;
-        m_optionBindings << connect(option.get(), &Option::valueChanged, this, changed);
-        m_optionBindings << connect(option.get(), &Option::selectedChanged, this, changed);
+        m_optionBindings.connect(option.get(), &Option::valueChanged, changed);
+        m_optionBindings.connect(option.get(), &Option::selectedChanged, changed);
     }
 }
 
@@ -217,7 +185,7 @@ void QuestionRevisionView::commitProperties() {
     const qsizetype position = exam && _questionData ? exam->indexOf(_questionData) : -1;
     setSubtitle(position < 0
                     ? QString()
-                    : text(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
+                    : uiText(kSubtitle, {QString::number(position + 1), QString::number(exam->size())}));
 
     card()->showQuestion(shown);
     // A question without a comment has nothing to open.

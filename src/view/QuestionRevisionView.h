@@ -2,10 +2,9 @@
 
 #include "dto/Option.h"
 #include "dto/QuestionData.h"
+#include "platform/ui/Binding.h"
 #include "view/QuestionScreen.h"
 
-#include <QList>
-#include <QMetaObject>
 #include <QPointer>
 
 #include <functional>
@@ -42,8 +41,6 @@ public:
     // options, makes the option list anew.
     [[nodiscard]] const OptionListPtr& options() const { return m_options; }
 
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
-
     [[nodiscard]] SkinnableButton* backBtn() const { return m_backBtn; }
     [[nodiscard]] SkinnableButton* commentBtn() const { return m_commentBtn; }
     [[nodiscard]] CommentPopUpContainer* commentPopUpContainer() const;
@@ -62,7 +59,6 @@ protected:
     void commentBtn_clickHandler();
 
 private:
-    void bindModel(PravikModel* model);
     void followQuestion();
     void setOptions(const OptionListPtr& options);
     void bindOptions();
@@ -71,12 +67,6 @@ private:
 
     QuestionDataPtr _questionData;
     OptionListPtr m_options;
-    QList<QWidget*> actionBarArray;
-
-    QPointer<PravikModel> m_boundModel;
-    QList<QMetaObject::Connection> m_modelBindings;
-    QList<QMetaObject::Connection> m_slotBindings;
-    QList<QMetaObject::Connection> m_optionBindings;
     std::function<ItemRenderer*()> m_rowFactory;
     int m_rebuilds = 0;
 
@@ -84,6 +74,13 @@ private:
     SkinnableButton* m_commentBtn = nullptr;
     // Parentless while closed; the screen deletes it when it goes.
     QPointer<CommentPopUpContainer> _commentPopUpContainer;
+
+    // Last, so that the bindings end first when the screen goes.
+    BindingGroup m_modelBindings{this};
+    BindingGroup m_slotBindings{this};
+    // To the fields of the slot's question, made anew whenever the slot's question may have changed.
+    BindingGroup m_questionBindings{this};
+    BindingGroup m_optionBindings{this};
 };
 
 } // namespace lumeth

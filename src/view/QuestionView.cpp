@@ -5,7 +5,6 @@
 #include "messages/OptionSelectedMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/lists/ItemList.h"
 #include "platform/ui/popups/PopUpManager.h"
@@ -29,10 +28,6 @@ const char* const kFinish = QT_TRID_NOOP("question.finish");
 const char* const kNext = QT_TRID_NOOP("question.next");
 const char* const kQuestionsRemaining = QT_TRID_NOOP("finishalert.questionsremaining");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 QuestionView::QuestionView(QWidget* parent)
@@ -40,48 +35,26 @@ QuestionView::QuestionView(QWidget* parent)
     setObjectName(Constants::QUESTION_SCREEN);
     setShowTime(true);
 
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
-    m_prevBtn = new SkinnableButton(QStringLiteral("prevBtn"), this);
-    m_prevBtn->setObjectName(QStringLiteral("prevBtn"));
-    m_prevBtn->setLabel(text(kPrevious));
-    m_finishBtn = new SkinnableButton(QStringLiteral("middleBtn"), this);
-    m_finishBtn->setObjectName(QStringLiteral("finishBtn"));
-    m_finishBtn->setLabel(text(kFinish));
-    m_nextBtn = new SkinnableButton(QStringLiteral("nextBtn"), this);
-    m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    m_nextBtn->setLabel(text(kNext));
-    actionBarArray = {m_prevBtn, m_finishBtn, m_nextBtn};
-    connect(m_prevBtn, &SkinnableButton::clicked, this, &QuestionView::prevBtn_clickHandler);
-    connect(m_finishBtn, &SkinnableButton::clicked, this, &QuestionView::finishBtn_clickHandler);
-    connect(m_nextBtn, &SkinnableButton::clicked, this, &QuestionView::nextBtn_clickHandler);
+    m_prevBtn = addActionBarButton(QStringLiteral("prevBtn"), QStringLiteral("prevBtn"), uiText(kPrevious),
+                                   [this] { prevBtn_clickHandler(); });
+    m_finishBtn = addActionBarButton(QStringLiteral("middleBtn"), QStringLiteral("finishBtn"),
+                                     uiText(kFinish), [this] { finishBtn_clickHandler(); });
+    m_nextBtn = addActionBarButton(QStringLiteral("nextBtn"), QStringLiteral("nextBtn"), uiText(kNext),
+                                   [this] { nextBtn_clickHandler(); });
 }
 
-QuestionView::~QuestionView() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-}
+QuestionView::~QuestionView() = default;
 
 void QuestionView::wire(Injector& injector) {
     QuestionScreen::wire(injector);
-    bindModel(pravikModel());
-}
-
-void QuestionView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-    m_bindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    m_bindings << follow(this, model, &PravikModel::questionDataChanged,
-                         [this, model] { setQuestionData(model->questionData()); });
-    // The title counts the slots and names the current one.
-    m_bindings << follow(this, model, &PravikModel::questionsDataChanged, [this] { invalidateProperties(); });
-    m_bindings << follow(this, model, &PravikModel::currentQuestionChanged,
-                         [this] { invalidateProperties(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.follow(model, &PravikModel::questionDataChanged,
+                               [this, model] { setQuestionData(model->questionData()); });
+        // The title counts the slots and names the current one.
+        m_modelBindings.follow(model, &PravikModel::questionsDataChanged, [this] { invalidateProperties(); });
+        m_modelBindings.follow(model, &PravikModel::currentQuestionChanged,
+                               [this] { invalidateProperties(); });
+    });
 }
 
 void QuestionView::setQuestionData(const QuestionDataPtr& questionData) {
@@ -147,8 +120,8 @@ void QuestionView::commitProperties() {
     // The slot's number as the title and the exam's length below it: short enough for the
     // header of a small phone beside the clock.
     const bool counted = !std::isnan(current) && slotCount > 0;
-    setTitle(counted ? text(kTitle, {QString::number(qint64(current) + 1)}) : QString());
-    setSubtitle(counted ? text(kSubtitle, {QString::number(slotCount)}) : QString());
+    setTitle(counted ? uiText(kTitle, {QString::number(qint64(current) + 1)}) : QString());
+    setSubtitle(counted ? uiText(kSubtitle, {QString::number(slotCount)}) : QString());
 
     card()->showQuestion(question);
 
@@ -238,7 +211,7 @@ void QuestionView::finishBtn_clickHandler() {
     }
     auto* alert = new FinishAlert();
     alert->setDestroyOnClose(true);
-    alert->setMessage(text(kQuestionsRemaining, {QString::number(qint64(remaining))}));
+    alert->setMessage(uiText(kQuestionsRemaining, {QString::number(qint64(remaining))}));
     const QPointer<QuestionView> self(this);
     alert->addEventListener(QString::fromLatin1(PopUpEvent::CLOSE), this, QStringLiteral("finishAlertClosed"),
                             [self, alert](Event& event) {

@@ -2,10 +2,9 @@
 
 #include "dto/Option.h"
 #include "dto/QuestionData.h"
+#include "platform/ui/Binding.h"
 #include "view/QuestionScreen.h"
 
-#include <QList>
-#include <QMetaObject>
 #include <QPointer>
 
 namespace lumeth {
@@ -32,8 +31,6 @@ public:
     void setQuestionData(const QuestionDataPtr& questionData);
     [[nodiscard]] const QuestionDataPtr& shownQuestionData() const { return _questionData; }
 
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
-
     // What the layout shows.
     [[nodiscard]] static double getNumQuestions(const QuestionDataListPtr& questions);
     [[nodiscard]] static OptionPtr getSelectedItem(const QuestionDataPtr& questionData);
@@ -56,7 +53,6 @@ protected:
     void finishBtn_clickHandler();
 
 private:
-    void bindModel(PravikModel* model);
     void statementUpdateComplete(const QuestionDataPtr& shown);
     // The slot whose body the screen shows: the stored slot when the title names it, else none.
     [[nodiscard]] QuestionDataPtr shownSlot() const;
@@ -65,10 +61,6 @@ private:
     void finishExam();
 
     QuestionDataPtr _questionData;
-    QList<QWidget*> actionBarArray;
-
-    QPointer<PravikModel> m_boundModel;
-    QList<QMetaObject::Connection> m_bindings;
     OptionListPtr m_shownOptions;
     // The slot whose options the list holds.
     QuestionDataPtr m_listSlot;
@@ -77,6 +69,9 @@ private:
     SkinnableButton* m_prevBtn = nullptr;
     SkinnableButton* m_finishBtn = nullptr;
     SkinnableButton* m_nextBtn = nullptr;
+
+    // Last, so that the bindings end first when the screen goes.
+    BindingGroup m_modelBindings{this};
 };
 
 } // namespace lumeth

@@ -4,7 +4,6 @@
 #include "messages/RepeatExamMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/lists/ItemList.h"
 #include "utils/Constants.h"
@@ -24,50 +23,26 @@ const char* const kSubtitle = QT_TRID_NOOP("resultdetail.subtitle");
 const char* const kRepeat = QT_TRID_NOOP("resultdetail.repeat");
 const char* const kSummary = QT_TRID_NOOP("resultdetail.summary");
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 } // namespace
 
 ResultDetailView::ResultDetailView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(Constants::RESULT_DETAIL_SCREEN);
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
-    m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
-    m_repeatBtn->setLabel(text(kRepeat));
-    m_summaryBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_summaryBtn->setObjectName(QStringLiteral("summaryBtn"));
-    m_summaryBtn->setLabel(text(kSummary));
-    actionBarArray = {m_repeatBtn, m_summaryBtn};
-    connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultDetailView::repeatBtn_clickHandler);
-    connect(m_summaryBtn, &SkinnableButton::clicked, this, &ResultDetailView::summaryBtn_clickHandler);
-    setTitle(text(kTitle));
+    m_repeatBtn = addActionBarButton(QStringLiteral("actionBtn"), QStringLiteral("repeatBtn"),
+                                     uiText(kRepeat), [this] { repeatBtn_clickHandler(); });
+    m_summaryBtn = addActionBarButton(QStringLiteral("actionBtn"), QStringLiteral("summaryBtn"),
+                                      uiText(kSummary), [this] { summaryBtn_clickHandler(); });
+    setTitle(uiText(kTitle));
 }
 
-ResultDetailView::~ResultDetailView() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-}
+ResultDetailView::~ResultDetailView() = default;
 
 void ResultDetailView::wire(Injector& injector) {
     PravikView::wire(injector);
-    bindModel(pravikModel());
-}
-
-void ResultDetailView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-    m_bindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    m_bindings << follow(this, model, &PravikModel::loadedQuestionsChanged,
-                         [this] { invalidateProperties(); });
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        m_modelBindings.follow(model, &PravikModel::loadedQuestionsChanged,
+                               [this] { invalidateProperties(); });
+    });
 }
 
 void ResultDetailView::createChildren() {
@@ -93,7 +68,7 @@ void ResultDetailView::commitProperties() {
         m_list->setDataProvider(slotList);
         m_list->setScrollPosition(0);
     }
-    setSubtitle(slotList ? text(kSubtitle, {QString::number(slotList->size())}) : QString());
+    setSubtitle(slotList ? uiText(kSubtitle, {QString::number(slotList->size())}) : QString());
 }
 
 void ResultDetailView::updateDisplayList(int width, int height) {

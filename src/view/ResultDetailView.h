@@ -1,11 +1,8 @@
 #pragma once
 
 #include "dto/QuestionData.h"
+#include "platform/ui/Binding.h"
 #include "view/PravikView.h"
-
-#include <QList>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace lumeth {
 
@@ -25,8 +22,6 @@ public:
 
     void wire(Injector& injector) override;
 
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
-
     [[nodiscard]] ItemList* list() const { return m_list; }
     [[nodiscard]] SkinnableButton* repeatBtn() const { return m_repeatBtn; }
     [[nodiscard]] SkinnableButton* summaryBtn() const { return m_summaryBtn; }
@@ -40,17 +35,14 @@ protected:
     void summaryBtn_clickHandler();
 
 private:
-    void bindModel(PravikModel* model);
-
-    QList<QWidget*> actionBarArray;
     SkinnableButton* m_repeatBtn = nullptr;
     SkinnableButton* m_summaryBtn = nullptr;
-
-    QPointer<PravikModel> m_boundModel;
-    QList<QMetaObject::Connection> m_bindings;
     QuestionDataListPtr m_shownSlots;
 
     ItemList* m_list = nullptr;
+
+    // Last, so that the bindings end first when the screen goes.
+    BindingGroup m_modelBindings{this};
 };
 
 } // namespace lumeth

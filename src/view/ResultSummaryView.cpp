@@ -4,7 +4,6 @@
 #include "messages/RepeatExamMessage.h"
 #include "model/PravikModel.h"
 #include "platform/i18n/ResourceBundle.h"
-#include "platform/ui/Binding.h"
 #include "platform/ui/images/BorderImage.h"
 #include "platform/ui/images/DensityBitmapSource.h"
 #include "platform/ui/input/SkinnableButton.h"
@@ -29,10 +28,6 @@ const char* const kUnanswered = QT_TRID_NOOP("resultsummary.unanswered");
 const char* const kTime = QT_TRID_NOOP("resultsummary.time");
 const char* const kRepeat = QT_TRID_NOOP("resultsummary.repeat");
 const char* const kList = QT_TRID_NOOP("resultsummary.list");
-
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
 
 int px(double length) {
     return int(std::lround(length));
@@ -59,45 +54,25 @@ StyledLabel* centredLabel(const QString& styleName, QWidget* parent) {
 ResultSummaryView::ResultSummaryView(QWidget* parent)
     : PravikView(parent) {
     setObjectName(Constants::RESULT_SUMMARY_SCREEN);
-    // The action bar's buttons exist from the start: the shell reads them when the screen becomes
-    // current. They are not hidden here: the bar keeps a button that its owner hid hidden.
-    m_repeatBtn = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_repeatBtn->setObjectName(QStringLiteral("repeatBtn"));
-    m_repeatBtn->setLabel(text(kRepeat));
-    m_listBtn = new SkinnableButton(QStringLiteral("actionEmphasizedBtn"), this);
-    m_listBtn->setObjectName(QStringLiteral("listBtn"));
-    m_listBtn->setLabel(text(kList));
-    actionBarArray = {m_repeatBtn, m_listBtn};
-    connect(m_repeatBtn, &SkinnableButton::clicked, this, &ResultSummaryView::repeatBtn_clickHandler);
-    connect(m_listBtn, &SkinnableButton::clicked, this, &ResultSummaryView::listBtn_clickHandler);
-    setTitle(text(kTitle));
+    m_repeatBtn = addActionBarButton(QStringLiteral("actionBtn"), QStringLiteral("repeatBtn"),
+                                     uiText(kRepeat), [this] { repeatBtn_clickHandler(); });
+    m_listBtn = addActionBarButton(QStringLiteral("actionEmphasizedBtn"), QStringLiteral("listBtn"),
+                                   uiText(kList), [this] { listBtn_clickHandler(); });
+    setTitle(uiText(kTitle));
 }
 
-ResultSummaryView::~ResultSummaryView() {
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-}
+ResultSummaryView::~ResultSummaryView() = default;
 
 void ResultSummaryView::wire(Injector& injector) {
     PravikView::wire(injector);
-    bindModel(pravikModel());
-}
-
-void ResultSummaryView::bindModel(PravikModel* model) {
-    if (model == m_boundModel)
-        return;
-    for (const QMetaObject::Connection& binding : std::as_const(m_bindings))
-        disconnect(binding);
-    m_bindings.clear();
-    m_boundModel = model;
-    if (!model)
-        return;
-    const auto changed = [this] { invalidateProperties(); };
-    m_bindings << follow(this, model, &PravikModel::correctQuestionsChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::wrongQuestionsChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::questionsRemainingChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::questionsDataChanged, changed);
-    m_bindings << follow(this, model, &PravikModel::timeValueChanged, changed);
+    m_modelBindings.bindTo(pravikModel(), [this](PravikModel* model) {
+        const auto changed = [this] { invalidateProperties(); };
+        m_modelBindings.follow(model, &PravikModel::correctQuestionsChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::wrongQuestionsChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::questionsRemainingChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::questionsDataChanged, changed);
+        m_modelBindings.follow(model, &PravikModel::timeValueChanged, changed);
+    });
 }
 
 double ResultSummaryView::getPercentage(double count) const {
@@ -139,7 +114,7 @@ void ResultSummaryView::createChildren() {
         column.shadow = centredLabel(QStringLiteral("resultNumberShadowTxt"), this);
         column.count = centredLabel(numberStyles[i], this);
         column.caption = centredLabel(QStringLiteral("lightGraySmallTxt"), this);
-        column.caption->setText(text(captions[i]));
+        column.caption->setText(uiText(captions[i]));
         column.share = centredLabel(QStringLiteral("grayTxt"), this);
     }
     m_columns[0].count->setObjectName(QStringLiteral("rightCount"));
@@ -149,7 +124,7 @@ void ResultSummaryView::createChildren() {
     m_percentageBar = new PercentageBar(this);
     m_percentageBar->setObjectName(QStringLiteral("percentageBar"));
     m_timeLabel = centredLabel(QStringLiteral("resultTimeTxt"), this);
-    m_timeLabel->setText(text(kTime));
+    m_timeLabel->setText(uiText(kTime));
     m_timeCounterLabel = centredLabel(QStringLiteral("resultTimeCounterTxt"), this);
     m_timeCounterLabel->setObjectName(QStringLiteral("timeCounter"));
     invalidateProperties();
@@ -175,7 +150,7 @@ void ResultSummaryView::commitProperties() {
     m_percentageBar->setWhitePercentage(shares[2]);
 
     const QuestionDataListPtr slotList = model ? model->questionsData() : nullptr;
-    setSubtitle(slotList ? text(kSubtitle, {QString::number(slotList->size())}) : QString());
+    setSubtitle(slotList ? uiText(kSubtitle, {QString::number(slotList->size())}) : QString());
     m_timeCounterLabel->setText(model ? model->timeValue() : QString());
     invalidateDisplayList();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/ui/Binding.h"
 #include "view/PravikView.h"
-
-#include <QList>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace lumeth {
 
@@ -37,8 +34,6 @@ public:
 
     void wire(Injector& injector) override;
 
-    [[nodiscard]] QList<QWidget*> actionBarContent() const override { return actionBarArray; }
-
     // count as a percentage of all the exam's slots, fetched or not; not rounded. 0 while the exam
     // has no slots.
     [[nodiscard]] double getPercentage(double count) const;
@@ -63,21 +58,19 @@ protected:
     void listBtn_clickHandler();
 
 private:
-    void bindModel(PravikModel* model);
     void layoutColumn(OutcomeColumn& column, int x, int y, int width);
 
-    QList<QWidget*> actionBarArray;
     SkinnableButton* m_repeatBtn = nullptr;
     SkinnableButton* m_listBtn = nullptr;
-
-    QPointer<PravikModel> m_boundModel;
-    QList<QMetaObject::Connection> m_bindings;
 
     BorderImage* m_chartBackground = nullptr;
     OutcomeColumn m_columns[3];
     PercentageBar* m_percentageBar = nullptr;
     StyledLabel* m_timeLabel = nullptr;
     StyledLabel* m_timeCounterLabel = nullptr;
+
+    // Last, so that the bindings end first when the screen goes.
+    BindingGroup m_modelBindings{this};
 };
 
 } // namespace lumeth

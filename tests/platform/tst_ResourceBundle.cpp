@@ -15,15 +15,19 @@ struct KeyUse {
     friend bool operator==(const KeyUse&, const KeyUse&) = default;
 };
 
-// Every bundle key that a source names: literal keys of ResourceBundle::text and keys marked with
-// QT_TRID_NOOP (which belong to "pravik").
+// Every bundle key that a source names: literal keys of ResourceBundle::text, literal keys of
+// uiText and keys marked with QT_TRID_NOOP (both of which belong to "pravik").
 QList<KeyUse> keysUsed(const QString& source) {
     static const QRegularExpression lookUp(
         QStringLiteral("ResourceBundle::(?:text|contains)\\(\\s*\"([^\"]+)\"\\s*,\\s*\"([^\"]+)\""));
+    static const QRegularExpression appLookUp(
+        QStringLiteral("\\buiText\\(\\s*(?:QStringLiteral\\(\\s*)?\"([^\"]+)\""));
     static const QRegularExpression marked(QStringLiteral("QT_TRID_NOOP\\(\\s*\"([^\"]+)\"\\s*\\)"));
     QList<KeyUse> uses;
     for (const QRegularExpressionMatch& match : lookUp.globalMatch(source))
         uses.append({match.captured(1), match.captured(2)});
+    for (const QRegularExpressionMatch& match : appLookUp.globalMatch(source))
+        uses.append({QStringLiteral("pravik"), match.captured(1)});
     for (const QRegularExpressionMatch& match : marked.globalMatch(source))
         uses.append({QStringLiteral("pravik"), match.captured(1)});
     return uses;
@@ -95,6 +99,8 @@ void tst_ResourceBundle::text() {
 void tst_ResourceBundle::pravikBundleLoads() {
     const QString text = ResourceBundle::text("pravik", "finishalert.questionsremaining", {"7"});
     QVERIFY2(text.contains("7") && !text.contains("{0}"), qPrintable(text));
+    // The app's own lookup reads this bundle.
+    QCOMPARE(lumeth::uiText("finishalert.questionsremaining", {"7"}), text);
 }
 
 void tst_ResourceBundle::keysFound_data() {
@@ -110,6 +116,12 @@ void tst_ResourceBundle::keysFound_data() {
                                 << QList<KeyUse>{{"pravik", "difficultyLow"}};
     QTest::newRow("key in a variable is not a literal")
         << "ResourceBundle::text(\"pravik\", Constants::OPTION_LOG_OUT)" << QList<KeyUse>{};
+    QTest::newRow("app look-up") << "m_loginButton->setLabel(uiText(\"login.signin\"));"
+                                 << QList<KeyUse>{{"pravik", "login.signin"}};
+    QTest::newRow("app look-up of a literal string with parameters")
+        << "uiText(QStringLiteral(\"config.numQuestionsValue\"), {n})"
+        << QList<KeyUse>{{"pravik", "config.numQuestionsValue"}};
+    QTest::newRow("app look-up of a key in a variable") << "uiText(kTitle, {n})" << QList<KeyUse>{};
 }
 
 void tst_ResourceBundle::keysFound() {

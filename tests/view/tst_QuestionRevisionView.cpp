@@ -136,6 +136,7 @@ private slots:
     void wrongThenUnansweredKeepsNoColours();
     void sameSlotAgainRebuildsNothing();
     void changedOptionRebuilds();
+    void replacedQuestionIsNoLongerFollowed();
     void listRefusesTaps();
     void newSlotScrollsToTheTop();
     void buttons();
@@ -298,6 +299,27 @@ void tst_QuestionRevisionView::changedOptionRebuilds() {
     QCOMPARE(revision.view->rebuildCount(), rebuilds + 1);
     QCOMPARE(revision.rows().at(2)->responseTxt()->text(), QStringLiteral("A longer third option"));
     QCOMPARE(revision.view->optionsList()->selectedIndex(), 1);
+}
+
+// Once the slot holds another question, changes to the one it held before change nothing shown.
+void tst_QuestionRevisionView::replacedQuestionIsNoLongerFollowed() {
+    Revision revision;
+    const QuestionDataPtr data = slot(3, 2, 1);
+    revision.revise(data);
+    const QuestionPtr former = data->question();
+    const QuestionPtr current = slot(4, 1, 1)->question();
+    data->setQuestion(current);
+    revision.settle();
+    QCOMPARE(revision.view->options(), current->options());
+    const int rebuilds = revision.view->rebuildCount();
+
+    former->setCorrect(3);
+    former->setOptions(std::make_shared<OptionList>());
+    former->setStatement(QStringLiteral("Gone"));
+    revision.settle();
+    QCOMPARE(revision.view->options(), current->options());
+    QCOMPARE(revision.view->rebuildCount(), rebuilds);
+    QCOMPARE(revision.view->optionsList()->selectedIndex(), 0);
 }
 
 // A tap on another row must not move the correct mark.

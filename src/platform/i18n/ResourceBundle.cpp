@@ -75,4 +75,8 @@ bool ResourceBundle::contains(const QString& bundle, const QString& key) {
     return !lookUp(bundle, key).isEmpty();
 }
 
+QString uiText(const QString& key, const QStringList& params) {
+    return ResourceBundle::text(QStringLiteral("pravik"), key, params);
+}
+
 } // namespace lumeth

@@ -56,8 +56,7 @@ void CommentPopUpContainer::setComment(const QString& comment) {
 
 void CommentPopUpContainer::createChildren() {
     DialogFrame::createChildren();
-    titleLabel()->setText(
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.title")));
+    titleLabel()->setText(uiText(QStringLiteral("commentpopup.title")));
 
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
@@ -89,8 +88,7 @@ void CommentPopUpContainer::createChildren() {
     setBody(body, 1);
 
     m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_closeButton->setLabel(
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.close")));
+    m_closeButton->setLabel(uiText(QStringLiteral("commentpopup.close")));
     connect(m_closeButton, &SkinnableButton::clicked, this, [this] { back(); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
 }
@@ -102,9 +100,7 @@ void CommentPopUpContainer::commitProperties() {
     _commentChanged = false;
     // decode() wants a text: a question without a comment says so instead.
     if (_comment.isEmpty()) {
-        _commentTextField->setHtmlText(
-            ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("commentpopup.nocomment"))
-                .toHtmlEscaped());
+        _commentTextField->setHtmlText(uiText(QStringLiteral("commentpopup.nocomment")).toHtmlEscaped());
     } else {
         _commentTextField->setHtmlText(HTMLEntityNames::decode(_comment));
     }

@@ -12,10 +12,10 @@ namespace {
 
 QString titleFor(const QString& severity) {
     if (severity == Constants::ALERT_INFO)
-        return ResourceBundle::text("pravik", "erroralert.info");
+        return uiText("erroralert.info");
     if (severity == Constants::ALERT_WARNING)
-        return ResourceBundle::text("pravik", "erroralert.warning");
-    return ResourceBundle::text("pravik", "erroralert.error");
+        return uiText("erroralert.warning");
+    return uiText("erroralert.error");
 }
 
 } // namespace
@@ -40,12 +40,11 @@ void ErrorAlert::setMessage(const QString& message) {
 void ErrorAlert::createChildren() {
     AlertPopUp::createChildren();
     // The generic failure alert, until a severity or a message is applied.
-    createAlert(ResourceBundle::text("pravik", "erroralert.error"),
-                ResourceBundle::text("pravik", "erroralert.generic.line1"),
-                ResourceBundle::text("pravik", "erroralert.generic.line2"));
+    createAlert(uiText("erroralert.error"), uiText("erroralert.generic.line1"),
+                uiText("erroralert.generic.line2"));
 
     m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_closeButton->setLabel(ResourceBundle::text("pravik", "erroralert.close"));
+    m_closeButton->setLabel(uiText("erroralert.close"));
     connect(m_closeButton, &SkinnableButton::clicked, this, [this] { close(); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
     fit();

@@ -25,18 +25,17 @@ void FinishAlert::setMessage(const QString& message) {
 
 void FinishAlert::createChildren() {
     AlertPopUp::createChildren();
-    createAlert(ResourceBundle::text("pravik", "finishalert.title"), m_message,
-                ResourceBundle::text("pravik", "finishalert.note"));
+    createAlert(uiText("finishalert.title"), m_message, uiText("finishalert.note"));
     follow(messageLabel(), this, &FinishAlert::messageChanged, [this] {
         messageLabel()->setText(m_message);
         fit();
     });
 
     m_yesButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_yesButton->setLabel(ResourceBundle::text("pravik", "finishalert.yes"));
+    m_yesButton->setLabel(uiText("finishalert.yes"));
     connect(m_yesButton, &SkinnableButton::clicked, this, [this] { back(YES); });
     m_noButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_noButton->setLabel(ResourceBundle::text("pravik", "finishalert.no"));
+    m_noButton->setLabel(uiText("finishalert.no"));
     connect(m_noButton, &SkinnableButton::clicked, this, [this] { back(NO); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_yesButton, m_noButton});
     fit();

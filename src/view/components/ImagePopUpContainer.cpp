@@ -123,7 +123,7 @@ void ImagePopUpContainer::setBitmap(const QImage& bitmap) {
 
 void ImagePopUpContainer::createChildren() {
     DialogFrame::createChildren();
-    titleLabel()->setText(ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.title")));
+    titleLabel()->setText(uiText(QStringLiteral("imagepopup.title")));
     m_imageGroup = new QWidget(this);
     m_imageGroup->setObjectName(QStringLiteral("imageGroup"));
     // The picture is cut at the group's edges.
@@ -138,8 +138,7 @@ void ImagePopUpContainer::createChildren() {
     setBody(m_imageGroup, 1);
 
     m_closeButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
-    m_closeButton->setLabel(
-        ResourceBundle::text(QStringLiteral("pravik"), QStringLiteral("imagepopup.close")));
+    m_closeButton->setLabel(uiText(QStringLiteral("imagepopup.close")));
     connect(m_closeButton, &SkinnableButton::clicked, this, [this] { close(); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_closeButton});
 }

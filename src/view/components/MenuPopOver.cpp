@@ -20,7 +20,8 @@ MenuPopOver::MenuPopOver(QWidget* parent)
     menu->setItemRendererFactory([] { return new MenuItemRenderer(); });
     menu->setRowHeight(int(LayoutUtils::getCalloutListItemHeight()));
     menu->setScrollingEnabled(false);
-    menu->setDataProvider(std::make_shared<ObservableList<QString>>(QList<QString>{Constants::OPTION_LOG_OUT}));
+    menu->setDataProvider(
+        std::make_shared<ObservableList<QString>>(QList<QString>{Constants::OPTION_LOG_OUT}));
     menu->setFixedSize(int(LayoutUtils::adjustToCurrentDPI(220)), int(LayoutUtils::getCalloutListHeight(1)));
     setList(menu);
 }
@@ -28,7 +29,7 @@ MenuPopOver::MenuPopOver(QWidget* parent)
 MenuPopOver::~MenuPopOver() = default;
 
 QString MenuPopOver::optionLabelFunction(const QVariant& item) const {
-    return ResourceBundle::text(QStringLiteral("pravik"), item.toString());
+    return uiText(item.toString());
 }
 
 void MenuPopOver::opened() {

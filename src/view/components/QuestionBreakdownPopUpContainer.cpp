@@ -27,7 +27,7 @@ QuestionBreakdownPopUpContainer::~QuestionBreakdownPopUpContainer() = default;
 
 void QuestionBreakdownPopUpContainer::createChildren() {
     DialogFrame::createChildren();
-    titleLabel()->setText(ResourceBundle::text("pravik", "subjects.title"));
+    titleLabel()->setText(uiText("subjects.title"));
     // Three quarters of the padding, rounded down.
     headerGroup()->layout()->setSpacing(padding() * 3 / 4);
 
@@ -41,11 +41,11 @@ void QuestionBreakdownPopUpContainer::createChildren() {
 
     m_cancelButton = new SkinnableButton(QStringLiteral("actionBtn"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setLabel(ResourceBundle::text("pravik", "subjects.cancel"));
+    m_cancelButton->setLabel(uiText("subjects.cancel"));
     connect(m_cancelButton, &SkinnableButton::clicked, this, [this] { close(); });
     m_acceptButton = new SkinnableButton(QStringLiteral("actionEmphasizedBtn"), this);
     m_acceptButton->setObjectName(QStringLiteral("acceptButton"));
-    m_acceptButton->setLabel(ResourceBundle::text("pravik", "subjects.accept"));
+    m_acceptButton->setLabel(uiText("subjects.accept"));
     connect(m_acceptButton, &SkinnableButton::clicked, this, [this] { acceptHandler(); });
     actionBar()->setButtonGroupContent(QList<QWidget*>{m_cancelButton, m_acceptButton});
 }

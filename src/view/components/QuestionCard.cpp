@@ -24,10 +24,6 @@ namespace lumeth {
 
 namespace {
 
-QString text(const char* key, const QStringList& params = {}) {
-    return ResourceBundle::text(QStringLiteral("pravik"), QString::fromLatin1(key), params);
-}
-
 // A number from the service as the student reads it: whole numbers as their digits, anything a
 // 64-bit integer cannot hold (1e300) as the number's shortest text, never a conversion out of range.
 QString numberText(double value) {
@@ -132,7 +128,7 @@ QuestionCard::QuestionCard(const Look& look, QWidget* parent)
 
     m_imageBtn = new SkinnableButton(m_look.imageButtonStyle, m_column);
     m_imageBtn->setObjectName(QStringLiteral("imageBtn"));
-    m_imageBtn->setLabel(text(m_look.imageKey));
+    m_imageBtn->setLabel(uiText(m_look.imageKey));
     m_imageBtn->hide();
 
     m_optionsList = new ItemList(m_look.listStyle, m_column);
@@ -161,10 +157,10 @@ void QuestionCard::showQuestion(const QuestionPtr& question) {
     m_statementTA->setText(question ? question->statement() : QString());
     m_subject = question ? question->subject() : QString();
     m_numberLb->setText(question && !std::isnan(question->number())
-                            ? text(m_look.numberKey, {numberText(question->number())})
+                            ? uiText(m_look.numberKey, {numberText(question->number())})
                             : QString());
     const QString session = question ? shortenYear(question->examSession()) : QString();
-    m_examSessionLb->setText(session.isEmpty() ? QString() : text(m_look.sessionKey, {session}));
+    m_examSessionLb->setText(session.isEmpty() ? QString() : uiText(m_look.sessionKey, {session}));
     m_imageBtn->setVisible(question && !question->image().isEmpty());
 }
 

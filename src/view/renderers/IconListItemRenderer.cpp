@@ -37,7 +37,8 @@ protected:
 } // namespace
 
 IconListItemRenderer::IconListItemRenderer(QWidget* parent)
-    : PopOverItemRenderer(QString::fromLatin1(TYPE_SELECTOR), QStringLiteral("popOverIconListItemTxt"), parent) {
+    : PopOverItemRenderer(QString::fromLatin1(TYPE_SELECTOR), QStringLiteral("popOverIconListItemTxt"),
+                          parent) {
     initialize();
 }
 
@@ -67,7 +68,7 @@ void IconListItemRenderer::setData(const QVariant& data) {
     PopOverItemRenderer::setData(data);
     initialize();
     const QString entry = data.toString();
-    styleableText()->setText(ResourceBundle::text(QStringLiteral("pravik"), entry));
+    styleableText()->setText(uiText(entry));
     styleableText()->setX(m_icon->width() + TEXT_GAP);
     m_icon->setSource(iconSourceOf(entry));
     // What the list measures; the row itself takes the list's width.

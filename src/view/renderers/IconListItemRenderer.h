@@ -8,7 +8,7 @@ namespace lumeth {
 class BitmapImage;
 
 // A row of the difficulty pop-over: the level's icon at x 25, centred vertically (48 x 14 at 160,
-// 64 x 18 at every other class), behind the level's text in the bundle "pravik"
+// 64 x 18 at every other class), behind the level's text in the app's bundle
 // ("popOverIconListItemTxt"), which starts at the icon's width + 40. The row is as wide as its list.
 class IconListItemRenderer final : public PopOverItemRenderer {
     Q_OBJECT

@@ -17,7 +17,7 @@ SimpleListItemRenderer::~SimpleListItemRenderer() = default;
 
 QString SimpleListItemRenderer::textOf(const QVariant& entry) {
     if (entry.typeId() == QMetaType::QString)
-        return ResourceBundle::text(QStringLiteral("pravik"), entry.toString());
+        return uiText(entry.toString());
     return QString::number(entry.toDouble());
 }
 

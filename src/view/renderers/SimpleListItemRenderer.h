@@ -4,7 +4,7 @@
 
 namespace lumeth {
 
-// A row of the count pop-over: a text entry shows its text in the bundle "pravik", any other entry
+// A row of the count pop-over: a text entry shows its text in the app's bundle, any other entry
 // (a count) its text form ("10", "150"), in "popOverListItemTxt". The text ends
 // adjustToCurrentDPI(40) inside the row's right edge, against the row's width as the list lays it
 // out, so in a list of rows stretched to the widest one every text ends at the same place; the
