@@ -2,6 +2,7 @@
 
 #include "platform/style/StyleClient.h"
 #include "platform/style/StyleDeclaration.h"
+#include "platform/ui/BitmapReading.h"
 #include "platform/ui/BorderImage.h"
 #include "platform/ui/SkinnableButton.h"
 #include "skin/ImageAssets.h"
@@ -407,7 +408,8 @@ void tst_ButtonSkins::borderCornersKeepTheirSize() {
     installSkins(240);
     SkinnableButton button(QStringLiteral("actionBtn"));
     button.resize(300, 87); // stretched across only
-    const QImage source = QImage(ImageAssets::ACTION_BTN_UPSKIN_240).convertToFormat(QImage::Format_ARGB32);
+    const QImage source =
+        BitmapReading::image(ImageAssets::ACTION_BTN_UPSKIN_240).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(source.size(), QSize(87, 87));
     QCOMPARE(buttonSkin(button)->border()->borderMargins(), QMargins(16, 16, 16, 16));
 
