@@ -37,8 +37,8 @@ endfunction()
 #                         [HEADER <header> TEMPLATE <template> [BY_CLASS]])
 # Renders every image of the manifest whose master lies under <folder> (both relative to src/) at the
 # pixel size of each density class the manifest gives, and embeds the bitmaps in <target> as
-# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png). They are
-# the app's own bitmap files under the names the catalogue has always given them (see BitmapReading),
+# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png): the
+# paths of the catalogue's constants, holding the app's own bitmap files (see BitmapReading),
 # compressed by the resource system. With HEADER, <target> gets the header of their constants (see
 # tools/assetgen), in the order of the images or, BY_CLASS, of the density classes.
 # With the tests built, each bitmap also gets its PNG under the folder that the global property

@@ -312,7 +312,7 @@ void tst_ImageAssets::drawnAsTheirPngs() {
     QCOMPARE(BitmapReading::size(path), decoded.size());
 }
 
-// The bitmaps are written without deflate and compressed by the resource system, which leaves a
+// The bitmaps are written as raw pixels and compressed by the resource system, which leaves a
 // few tiny ones as they are: together they must take a small part of their pixels' bytes, or the
 // program carries them nearly raw.
 void tst_ImageAssets::packedInTheProgram_data() {

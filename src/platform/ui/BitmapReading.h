@@ -10,8 +10,8 @@ namespace lumeth {
 
 // Reads bitmaps with the one decoder that their format needs. Left to guess a format, the toolkit
 // first asks every image format plugin whether it reads the data, which loads all of them at the
-// first bitmap read; PNG, the format of every packaged bitmap, needs none of them, and JPEG only
-// its own. A format told by neither the file name nor the first bytes is still guessed.
+// first bitmap read; PNG needs none of them, and JPEG only its own. A format told by neither the
+// file name nor the first bytes is still guessed.
 //
 // The packaged bitmaps are not PNGs but a file of ours, written by the build: four native-endian
 // 32-bit words (a magic number, the QImage format, the width, the height), then the rows of 32-bit
