@@ -36,10 +36,13 @@ endfunction()
 # lumeth_add_image_assets(<target> MANIFEST <file> UNDER <folder> PREFIX <resource prefix>
 #                         [HEADER <header> TEMPLATE <template> [BY_CLASS]])
 # Renders every image of the manifest whose master lies under <folder> (both relative to src/) at the
-# pixel size of each density class the manifest gives, and embeds the PNGs in <target> as
-# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png). With
-# HEADER, <target> gets the header of their constants (see tools/assetgen), in the order of the
-# images or, BY_CLASS, of the density classes.
+# pixel size of each density class the manifest gives, and embeds the bitmaps in <target> as
+# <prefix>/<class>/<name in lower case>.png (class "-": <prefix>/<name in lower case>.png): the
+# paths of the catalogue's constants, holding the app's own bitmap files (see BitmapReading),
+# compressed by the resource system. With HEADER, <target> gets the header of their constants (see
+# tools/assetgen), in the order of the images or, BY_CLASS, of the density classes.
+# With the tests built, each bitmap also gets its PNG under the folder that the global property
+# LUMETH_IMAGE_PNG_FOLDERS gives for <prefix> ("<prefix>=<folder>"), for the tests that compare them.
 #
 # Manifest lines: <NAME>, <master>, <class>=<W>x<H> [<class>=<W>x<H>...][, <margins>[, cover]]
 # "cover" keeps the drawing's proportions and crops it to each size; otherwise it is stretched.
@@ -61,6 +64,10 @@ function(lumeth_add_image_assets target)
 
     string(MAKE_C_IDENTIFIER "${target}${ARG_PREFIX}" tag)
     set(out_root ${CMAKE_CURRENT_BINARY_DIR}/assets/${tag})
+    set(png_root ${CMAKE_CURRENT_BINARY_DIR}/assets/${tag}_png)
+    if(BUILD_TESTING)
+        set_property(GLOBAL APPEND PROPERTY LUMETH_IMAGE_PNG_FOLDERS "${ARG_PREFIX}=${png_root}")
+    endif()
     file(STRINGS ${manifest} lines)
     set(files)
     foreach(line IN LISTS lines)
@@ -106,19 +113,25 @@ function(lumeth_add_image_assets target)
                 message(FATAL_ERROR "${manifest}: bad size '${entry}' for ${name}")
             endif()
             if(CMAKE_MATCH_1 STREQUAL "-")
-                set(output ${out_root}/${file_name}.png)
+                set(relative ${file_name}.png)
             else()
-                set(output ${out_root}/${CMAKE_MATCH_1}/${file_name}.png)
+                set(relative ${CMAKE_MATCH_1}/${file_name}.png)
             endif()
-            list(APPEND outputs ${output})
-            list(APPEND specs "${CMAKE_MATCH_2}=${output}")
+            set(output ${out_root}/${relative})
+            list(APPEND files ${output})
+            if(BUILD_TESTING)
+                list(APPEND outputs ${output} ${png_root}/${relative})
+                list(APPEND specs "${CMAKE_MATCH_2}=${output}=${png_root}/${relative}")
+            else()
+                list(APPEND outputs ${output})
+                list(APPEND specs "${CMAKE_MATCH_2}=${output}")
+            endif()
         endforeach()
         add_custom_command(OUTPUT ${outputs}
             COMMAND ${assetgen} ${mode} ${master} ${specs}
             DEPENDS ${master} ${assetgen_dep}
             COMMENT "Rendering ${name}"
             VERBATIM)
-        list(APPEND files ${outputs})
     endforeach()
     if(NOT files)
         message(FATAL_ERROR "${manifest}: no image has its master under ${ARG_UNDER}")

@@ -12,6 +12,7 @@
 #include "platform/style/StyleManager.h"
 #include "platform/timer/RepeatingTimer.h"
 #include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "platform/ui/input/SkinnableButton.h"
 #include "platform/ui/StyledLabel.h"
 #include "platform/ui/SystemBrowser.h"
@@ -362,7 +363,7 @@ void tst_Lumeth::splashOfTheDevice() {
     QCOMPARE(shell.app->childAt(shell.app->rect().center()), splash);
 
     QCOMPARE(splash->imagePath(), image);
-    const QImage expected = QImage(image).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = BitmapReading::image(image).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(splash->imageRect(), QRect(at, expected.size()));
     const QImage drawn = shell.app->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.copy(QRect(at, expected.size())), expected);

@@ -3,6 +3,7 @@
 
 #include "platform/style/StyleClient.h"
 #include "platform/style/StyleDeclaration.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "platform/ui/images/BorderImage.h"
 #include "platform/ui/input/SkinnableButton.h"
 #include "skin/ImageAssets.h"
@@ -408,7 +409,8 @@ void tst_ButtonSkins::borderCornersKeepTheirSize() {
     installSkins(240);
     SkinnableButton button(QStringLiteral("actionBtn"));
     button.resize(300, 87); // stretched across only
-    const QImage source = QImage(ImageAssets::ACTION_BTN_UPSKIN_240).convertToFormat(QImage::Format_ARGB32);
+    const QImage source =
+        BitmapReading::image(ImageAssets::ACTION_BTN_UPSKIN_240).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(source.size(), QSize(87, 87));
     QCOMPARE(buttonSkin(button)->border()->borderMargins(), QMargins(16, 16, 16, 16));
 

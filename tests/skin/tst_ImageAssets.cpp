@@ -1,4 +1,5 @@
 #include "configuration/EditionImages.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "skin/ImageAssets.h"
 #include "skin/SplashAssets.h"
 
@@ -10,6 +11,7 @@
 #include <QResource>
 #include <QTest>
 
+using lumeth::BitmapReading;
 using lumeth::EditionImages;
 using lumeth::ImageAssets;
 using lumeth::SplashAssets;
@@ -156,6 +158,8 @@ private slots:
     void onlyCatalogueImagesAreEmbedded();
     void otherConstantsLoad_data();
     void otherConstantsLoad();
+    void drawnAsTheirPngs_data();
+    void drawnAsTheirPngs();
     void packedInTheProgram_data();
     void packedInTheProgram();
     void sizesServeTheirMetrics_data();
@@ -181,7 +185,7 @@ void tst_ImageAssets::classesPerName() {
         actual.append(kAll[i]);
         const QString path = QStringLiteral(":/lumeth/images/%1/%2.png").arg(kAll[i]).arg(name.toLower());
         QCOMPARE(declared[i], path);
-        const QPixmap pixmap(path);
+        const QPixmap pixmap = BitmapReading::pixmap(path);
         QVERIFY2(!pixmap.isNull(), qPrintable(path));
         QVERIFY2(manifestSizes().contains(path), qPrintable(path));
         QCOMPARE(pixmap.size(), manifestSizes().value(path));
@@ -211,10 +215,10 @@ void tst_ImageAssets::counts() {
 }
 
 void tst_ImageAssets::oldPhoneQuestionBackground() {
-    const QPixmap pixmap(ImageAssets::QUESTION_BKG_160_OLD);
+    const QPixmap pixmap = BitmapReading::pixmap(ImageAssets::QUESTION_BKG_160_OLD);
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), manifestSizes().value(ImageAssets::QUESTION_BKG_160_OLD));
-    QVERIFY(pixmap.toImage() != QPixmap(ImageAssets::QUESTION_BKG_160).toImage());
+    QVERIFY(pixmap.toImage() != BitmapReading::pixmap(ImageAssets::QUESTION_BKG_160).toImage());
 }
 
 void tst_ImageAssets::onlyCatalogueImagesAreEmbedded() {
@@ -271,12 +275,44 @@ void tst_ImageAssets::otherConstantsLoad_data() {
 void tst_ImageAssets::otherConstantsLoad() {
     QFETCH(QString, image);
     QVERIFY2(manifestSizes().contains(image), qPrintable(image));
-    const QPixmap pixmap(image);
+    const QPixmap pixmap = BitmapReading::pixmap(image);
     QVERIFY2(!pixmap.isNull(), qPrintable(image));
     QCOMPARE(pixmap.size(), manifestSizes().value(image));
 }
 
-// The bitmaps are written without deflate and compressed by the resource system, which leaves a
+// Every packaged bitmap reaches the drawing with the very pixels, and in the very format, that its
+// PNG rendering decoded into a pixmap has.
+void tst_ImageAssets::drawnAsTheirPngs_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("png");
+    const QStringList folders = QStringLiteral(LUMETH_IMAGE_PNG_FOLDERS).split(u'|');
+    QCOMPARE(folders.size(), 3);
+    for (const QString& folder : folders) {
+        const QString prefix = u':' + folder.section(u'=', 0, 0);
+        const QString pngs = folder.section(u'=', 1);
+        QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(path)) << path << pngs + path.mid(prefix.size());
+        }
+    }
+}
+
+void tst_ImageAssets::drawnAsTheirPngs() {
+    QFETCH(QString, path);
+    QFETCH(QString, png);
+    QImageReader reader(png, "png");
+    const QImage decoded = QPixmap::fromImage(reader.read()).toImage();
+    QVERIFY2(!decoded.isNull(), qPrintable(png + u' ' + reader.errorString()));
+    const QImage read = BitmapReading::pixmap(path).toImage();
+    QCOMPARE(read.format(), decoded.format());
+    QCOMPARE(read.size(), decoded.size());
+    QVERIFY(read == decoded);
+    QCOMPARE(BitmapReading::image(path), read);
+    QCOMPARE(BitmapReading::size(path), decoded.size());
+}
+
+// The bitmaps are written as raw pixels and compressed by the resource system, which leaves a
 // few tiny ones as they are: together they must take a small part of their pixels' bytes, or the
 // program carries them nearly raw.
 void tst_ImageAssets::packedInTheProgram_data() {
@@ -293,7 +329,7 @@ void tst_ImageAssets::packedInTheProgram() {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QSize size = QImageReader(path).size();
+        const QSize size = BitmapReading::size(path);
         QVERIFY2(!size.isEmpty(), qPrintable(path));
         stored += QResource(path).size();
         pixels += qint64(size.width()) * size.height() * 4;
@@ -342,7 +378,7 @@ void tst_ImageAssets::sizesServeTheirMetrics_data() {
 void tst_ImageAssets::sizesServeTheirMetrics() {
     QFETCH(QString, image);
     QFETCH(QSize, size);
-    QCOMPARE(QPixmap(image).size(), size);
+    QCOMPARE(BitmapReading::pixmap(image).size(), size);
 }
 
 QTEST_MAIN(tst_ImageAssets)

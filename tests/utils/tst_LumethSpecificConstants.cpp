@@ -1,4 +1,5 @@
 #include "configuration/EditionImages.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "utils/LumethSpecificConstants.h"
 
 #include <QImage>
@@ -92,7 +93,7 @@ void tst_LumethSpecificConstants::editionBitmaps() {
     const LumethSpecificConstants edition;
     const QString path = (static_cast<const ISpecificConstants&>(edition).*getter)();
     QCOMPARE(path, image);
-    const QImage bitmap(path);
+    const QImage bitmap = lumeth::BitmapReading::image(path);
     QVERIFY2(!bitmap.isNull(), qPrintable(path));
     QCOMPARE(bitmap.size(), size);
 }

@@ -2,6 +2,7 @@
 #include "platform/style/StyleDeclaration.h"
 #include "platform/style/StyleManager.h"
 #include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "platform/ui/images/BorderImage.h"
 #include "skin/ImageAssets.h"
 #include "skin/SkinClasses.h"
@@ -141,7 +142,7 @@ void tst_OptionRevisionRendererBkg::textsReadOnTheMarkedRows_data() {
 void tst_OptionRevisionRendererBkg::textsReadOnTheMarkedRows() {
     QFETCH(QString, image);
     QFETCH(QColor, text);
-    const QImage bitmap(image);
+    const QImage bitmap = BitmapReading::image(image);
     QVERIFY2(!bitmap.isNull(), qPrintable(image));
     for (double fraction : {0.3, 0.5, 0.7}) {
         const QColor fill = bitmap.pixelColor(bitmap.width() / 2, int(bitmap.height() * fraction));

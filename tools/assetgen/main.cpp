@@ -1,7 +1,7 @@
-// Renders one SVG master to PNG files of given pixel sizes, or writes a header from the image
+// Renders one SVG master to bitmap files of given pixel sizes, or writes a header from the image
 // catalogue.
 //
-//   lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out.png> [<W>x<H>=<out.png> ...]
+//   lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out>[=<out.png>] [<W>x<H>=<out>[=<out.png>] ...]
 //   lumeth_assetgen --constants <catalogue> <template> <out.h> <folder> <prefix> [--by-class]
 //   lumeth_assetgen --margins <catalogue> <template> <out.h> <folder>=<prefix> ...
 //
@@ -10,11 +10,16 @@
 // drawing keeps its proportions, is scaled until it covers the whole size and is centred, so a
 // splash drawn once serves screens of different shapes.
 //
+// <out> is the app's own bitmap file (see BitmapReading): its pixels are those that reading the PNG
+// gives the drawing, so the app shows the same whichever it packs. The PNG beside it, when named,
+// serves the tests that hold the two to that.
+//
 // --constants fills the template's line "@IMAGES@" with a constant for each bitmap of the images
 // whose master lies under <folder> (relative to src/), holding its resource path under <prefix>.
 // --margins fills the line "@MARGINS@" with a row for each bitmap that has 9-slice margins.
 
 #include "Catalogue.h"
+#include "platform/ui/images/BitmapReading.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +39,7 @@ namespace {
 struct Output {
     QSize size;
     QString path;
+    QString png;
 };
 
 int fail(const QString& message) {
@@ -67,9 +73,8 @@ quint32 crc32(const QByteArray& bytes) {
     return ~crc;
 }
 
-// A PNG whose rows are neither filtered nor deflated: the resource system compresses the whole
-// file, and unpacking that and reading such a PNG costs the app's start a fraction of undoing the
-// filters and inflating a PNG's own stream. Straight (not premultiplied) alpha, as any PNG.
+// The PNG of a rendering, its rows neither filtered nor deflated. Straight (not premultiplied)
+// alpha, as any PNG.
 bool writeStoredPng(const QImage& image, const QString& path) {
     const QImage rgba = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGBA8888);
     QByteArray rows;
@@ -103,6 +108,27 @@ bool writeStoredPng(const QImage& image, const QString& path) {
 
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
+}
+
+// The pixels that the PNG of the rendering comes to on screen: straight alpha, as the file stores
+// it, then premultiplied for drawing, or opaque where no pixel lets anything through.
+QImage asDrawn(const QImage& rendered) {
+    const QImage straight = rendered.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    return straight.convertToFormat(QImage::Format_RGB32);
+}
+
+bool writeRaw(const QImage& image, const QString& path) {
+    const QByteArray bytes = lumeth::BitmapReading::toRaw(asDrawn(image));
+    QSaveFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }
 
 // The template with its placeholder line replaced, under a line that says where it comes from.
@@ -176,7 +202,8 @@ int main(int argc, char* argv[]) {
     QStringList args = app.arguments().mid(1);
     const bool cover = args.removeAll(QStringLiteral("--cover")) > 0;
     if (args.size() < 2)
-        return fail(QStringLiteral("usage: lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out.png>..."));
+        return fail(
+            QStringLiteral("usage: lumeth_assetgen [--cover] <master.svg> <W>x<H>=<out>[=<out.png>]..."));
 
     const QString master = args.takeFirst();
     QSvgRenderer renderer(master);
@@ -186,16 +213,16 @@ int main(int argc, char* argv[]) {
     if (viewBox.isEmpty())
         return fail(QStringLiteral("%1 has no view box").arg(master));
 
-    static const QRegularExpression spec(QStringLiteral("^(\\d+)x(\\d+)=(.+)$"));
+    static const QRegularExpression spec(QStringLiteral("^(\\d+)x(\\d+)=([^=]+)(?:=(.+))?$"));
     QList<Output> outputs;
     for (const QString& arg : args) {
         const QRegularExpressionMatch m = spec.match(arg);
         if (!m.hasMatch())
-            return fail(QStringLiteral("bad output '%1', expected <W>x<H>=<out.png>").arg(arg));
+            return fail(QStringLiteral("bad output '%1', expected <W>x<H>=<out>[=<out.png>]").arg(arg));
         const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
         if (size.isEmpty())
             return fail(QStringLiteral("empty size in '%1'").arg(arg));
-        outputs.append({size, m.captured(3)});
+        outputs.append({size, m.captured(3), m.captured(4)});
     }
 
     for (const Output& out : outputs) {
@@ -208,8 +235,13 @@ int main(int argc, char* argv[]) {
             renderer.render(&painter, cover ? coverRect(viewBox, out.size) : QRectF(QPointF(0, 0), out.size));
         }
         QDir().mkpath(QFileInfo(out.path).absolutePath());
-        if (!writeStoredPng(image, out.path))
+        if (!writeRaw(image, out.path))
             return fail(QStringLiteral("cannot write %1").arg(out.path));
+        if (out.png.isEmpty())
+            continue;
+        QDir().mkpath(QFileInfo(out.png).absolutePath());
+        if (!writeStoredPng(image, out.png))
+            return fail(QStringLiteral("cannot write %1").arg(out.png));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "platform/ui/images/BitmapImage.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "utils/LayoutUtils.h"
 #include "utils/LumethSpecificConstants.h"
 
@@ -63,11 +64,14 @@ QString constantName(const QString& name, const QString& densityClass) {
 
 Specimen bitmap(const QString& section, const QString& label, const QString& path, int maxHeight = 0) {
     return {section, label, [path, maxHeight] {
-                QImage image(path);
+                QImage image = BitmapReading::image(path);
                 if (image.isNull())
                     qFatal("missing bitmap %s", qPrintable(path));
+                // Thumbnails are scaled from straight alpha whatever the bitmap's format, so that a
+                // sheet does not change with the format the bitmap is packed in.
                 if (maxHeight > 0 && image.height() > maxHeight)
-                    image = image.scaledToHeight(maxHeight, Qt::SmoothTransformation);
+                    image = image.convertToFormat(QImage::Format_ARGB32)
+                                .scaledToHeight(maxHeight, Qt::SmoothTransformation);
                 return image;
             }};
 }

@@ -1,9 +1,9 @@
 #include "view/components/StartUpSplash.h"
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/ui/images/BitmapReading.h"
 #include "skin/SplashScreen.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace lumeth {
@@ -30,11 +30,9 @@ void StartUpSplash::chooseImage() {
                       .getImageClass(orientation, DeviceInfo::densityClass(),
                                      qMax(application.width(), application.height()));
     // Read without the pixmap cache: the image goes with the splash.
-    QImageReader reader(m_imagePath);
-    m_image = reader.read();
+    m_image = BitmapReading::image(m_imagePath);
     if (m_image.isNull())
-        qWarning("StartUpSplash: cannot read %s (%s)", qPrintable(m_imagePath),
-                 qPrintable(reader.errorString()));
+        qWarning("StartUpSplash: cannot read %s", qPrintable(m_imagePath));
 }
 
 void StartUpSplash::paintEvent(QPaintEvent* event) {
