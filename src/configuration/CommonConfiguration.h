@@ -4,6 +4,7 @@
 
 namespace lumeth {
 
+class CachedLocalStore;
 class Container;
 class EncryptedLocalStore;
 
@@ -11,10 +12,18 @@ class EncryptedLocalStore;
 // commands and the message-to-command mappings (the application object adds the view types).
 class CommonConfiguration {
 public:
-    virtual ~CommonConfiguration() = default;
+    CommonConfiguration();
+    virtual ~CommonConfiguration();
+
+    CommonConfiguration(const CommonConfiguration&) = delete;
+    CommonConfiguration& operator=(const CommonConfiguration&) = delete;
 
     // Adds this configuration's objects and mappings to a container not yet built.
     virtual void configure(Container& container) const;
+    // Asks the secret store for the stored items now, long before configure(), which then adds the
+    // store that is reading them: the answer is slow, and comes while the window is being made. At
+    // most once, before configure(). The common part knows of no sign-in, and reads nothing ahead.
+    virtual void readStoredItemsAhead() {}
 
 protected:
     // Adds the store of the remembered credentials, found by type as an EncryptedLocalStore: the
@@ -24,9 +33,16 @@ protected:
     virtual void addLocalStore(Container& container) const;
     // The device's secret store.
     [[nodiscard]] virtual std::unique_ptr<EncryptedLocalStore> makeLocalStore() const;
+    // Makes the store that addLocalStore() adds now, reading the two credential items ahead where
+    // signIn.
+    void startLocalStore(bool signIn);
 
 private:
+    [[nodiscard]] std::unique_ptr<CachedLocalStore> makeCachedStore(bool signIn) const;
     void addExamMappings(Container& container) const;
+
+    // Made by startLocalStore(), until configure() hands it to the container.
+    mutable std::unique_ptr<CachedLocalStore> m_startedStore;
 };
 
 } // namespace lumeth
