@@ -83,6 +83,7 @@ signals:
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void splashPaintedHandler();
@@ -111,6 +112,8 @@ private:
     AdvertisingBar* m_advertisingBar = nullptr;
     LoadingOverlay* m_questionLoadingBI = nullptr;
     QPointer<StartUpSplash> m_splash;
+    // Until its first frame, after which the start's freed memory is handed back.
+    QPointer<QWidget> m_firstScreen;
 
     QPointer<PravikView> m_followed;
     QList<QMetaObject::Connection> m_viewConnections;
