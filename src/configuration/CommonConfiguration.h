@@ -28,8 +28,9 @@ public:
 protected:
     // Adds the store of the remembered credentials, found by type as an EncryptedLocalStore: the
     // store of makeLocalStore() on the secret store's thread, whose two credential items (where the
-    // edition constants, added before, have sign-in) are asked for now and served from memory
-    // afterwards. Tests put an in-memory store in its place.
+    // edition constants, added before, have sign-in) are asked for now, unless
+    // readStoredItemsAhead() has asked already, and served from memory afterwards. Tests put an
+    // in-memory store in its place.
     virtual void addLocalStore(Container& container) const;
     // The device's secret store.
     [[nodiscard]] virtual std::unique_ptr<EncryptedLocalStore> makeLocalStore() const;
