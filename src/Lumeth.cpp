@@ -11,6 +11,7 @@
 #include "platform/container/Container.h"
 #include "platform/container/Injector.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/ProcessMemory.h"
 #include "platform/i18n/ResourceBundle.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/timer/RepeatingTimer.h"
@@ -252,6 +253,10 @@ void Lumeth::currentViewChangeHandler(Event& event) {
     Q_UNUSED(event)
     // The next frame draws the first screen where the splash was.
     if (m_splash && currentView()) {
+        // Much of what the start used once is freed by the first screen's first frame; the memory
+        // is handed back after it.
+        m_firstScreen = currentView();
+        m_firstScreen->installEventFilter(this);
         m_splash->hide();
         m_splash->deleteLater();
         m_splash = nullptr;
@@ -259,6 +264,16 @@ void Lumeth::currentViewChangeHandler(Event& event) {
     followCurrentView();
     applyCurrentView();
     emit currentViewChanged();
+}
+
+bool Lumeth::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_firstScreen && event->type() == QEvent::Paint) {
+        m_firstScreen->removeEventFilter(this);
+        m_firstScreen = nullptr;
+        QMetaObject::invokeMethod(
+            this, [] { ProcessMemory::releaseFreed(); }, Qt::QueuedConnection);
+    }
+    return UIComponent::eventFilter(watched, event);
 }
 
 // The current screen's own notifications keep the bars in step while it stays current.

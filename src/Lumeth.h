@@ -84,6 +84,7 @@ signals:
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void splashPaintedHandler();
@@ -112,6 +113,8 @@ private:
     AdvertisingBar* m_advertisingBar = nullptr;
     LoadingOverlay* m_questionLoadingBI = nullptr;
     QPointer<StartUpSplash> m_splash;
+    // Until its first frame, after which the start's freed memory is handed back.
+    QPointer<QWidget> m_firstScreen;
 
     // To the current screen's notifications.
     BindingGroup m_viewBindings{this};

@@ -291,8 +291,6 @@ int main(int argc, char* argv[]) {
     // As src/main.cpp: one widget unit is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     PaintWatchApplication application(argc, argv);
-    // As src/main.cpp: libraries the first screen needs are loaded beside the window being made.
-    const StartUpWarmUp warmUp;
     const qint64 applicationMade = monotonicNs();
     QApplication::setApplicationName(QStringLiteral("Lumeth"));
 
@@ -343,12 +341,17 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "lumeth-bench-app: bad arguments\n";
         return 2;
     }
-    device.apply();
-    // As src/main.cpp: the embedded fonts are registered beside the first frame.
+    // As src/main.cpp, the threads one right after the other: the embedded fonts registered beside
+    // the first frame, the stored items asked for before the window is made, and the libraries the
+    // first screen needs loaded beside it.
     const EmbeddedFonts::BackgroundRegistration fonts;
+    auto configuration = service.isEmpty() ? std::make_unique<EditionConfiguration>()
+                                           : std::make_unique<EditionConfiguration>(service);
+    configuration->readStoredItemsAhead();
+    const StartUpWarmUp warmUp;
+    device.apply();
 
-    auto* lumeth = new Lumeth(service.isEmpty() ? std::make_unique<EditionConfiguration>()
-                                                : std::make_unique<EditionConfiguration>(service));
+    auto* lumeth = new Lumeth(std::move(configuration));
     const qint64 lumethMade = monotonicNs();
     lumeth->setAttribute(Qt::WA_DeleteOnClose);
     lumeth->setWindowTitle(QStringLiteral("Lumeth"));

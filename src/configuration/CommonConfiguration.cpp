@@ -32,6 +32,10 @@
 
 namespace lumeth {
 
+CommonConfiguration::CommonConfiguration() = default;
+
+CommonConfiguration::~CommonConfiguration() = default;
+
 void CommonConfiguration::configure(Container& container) const {
     container.add(std::make_unique<PravikModel>(), "pravikModel");
     addLocalStore(container);
@@ -50,14 +54,26 @@ void CommonConfiguration::configure(Container& container) const {
 }
 
 void CommonConfiguration::addLocalStore(Container& container) const {
-    // Asked for now, on the secret store's own thread, so that they have arrived when the start
-    // reads them; an edition without sign-in reads none.
-    const auto* constants = container.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+    std::unique_ptr<CachedLocalStore> store = std::move(m_startedStore);
+    if (!store) {
+        // Asked for now, so that they have arrived when the start reads them.
+        const auto* constants = container.get<ISpecificConstants>(QStringLiteral("specificConstants"));
+        store = makeCachedStore(constants && constants->IS_LOGIN_ENABLED());
+    }
+    container.add<CachedLocalStore, EncryptedLocalStore>(std::move(store));
+}
+
+void CommonConfiguration::startLocalStore(bool signIn) {
+    if (!m_startedStore)
+        m_startedStore = makeCachedStore(signIn);
+}
+
+// On the secret store's own thread; an edition without sign-in reads no item.
+std::unique_ptr<CachedLocalStore> CommonConfiguration::makeCachedStore(bool signIn) const {
     QStringList preloaded;
-    if (constants && constants->IS_LOGIN_ENABLED())
+    if (signIn)
         preloaded = QStringList{LoadConfigCommand::USER_ITEM, LoadConfigCommand::PASSWORD_ITEM};
-    container.add<CachedLocalStore, EncryptedLocalStore>(
-        std::make_unique<CachedLocalStore>(makeLocalStore(), preloaded));
+    return std::make_unique<CachedLocalStore>(makeLocalStore(), preloaded);
 }
 
 std::unique_ptr<EncryptedLocalStore> CommonConfiguration::makeLocalStore() const {

@@ -139,16 +139,21 @@ void tst_Lumeth::startUp_data() {
     QTest::addColumn<QString>("firstScreen");
     QTest::addColumn<bool>("signInStarted");
     QTest::addColumn<QStringList>("reads");
+    QTest::addColumn<bool>("readAhead");
 
     const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
-    QTest::newRow("no credentials: login, nothing sent")
-        << true << StoredItems{} << "login" << false << QStringList{"user", "password"};
-    QTest::newRow("stored credentials: sign-in under way before the login screen")
-        << true << both << "login" << true << QStringList{"user", "password"};
-    QTest::newRow("user without password: no sign-in")
-        << true << StoredItems{{"user", kDemoUser}} << "login" << false << QStringList{"user", "password"};
-    QTest::newRow("sign-in disabled: set-up screen, store unread")
-        << false << both << "config" << false << QStringList{};
+    for (const bool readAhead : {false, true}) {
+        const char* when = readAhead ? "read ahead of the window, as main does" : "read at the stage";
+        QTest::addRow("no credentials, %s: login, nothing sent", when)
+            << true << StoredItems{} << "login" << false << QStringList{"user", "password"} << readAhead;
+        QTest::addRow("stored credentials, %s: sign-in under way before the login screen", when)
+            << true << both << "login" << true << QStringList{"user", "password"} << readAhead;
+        QTest::addRow("user without password, %s: no sign-in", when)
+            << true << StoredItems{{"user", kDemoUser}} << "login" << false << QStringList{"user", "password"}
+            << readAhead;
+        QTest::addRow("sign-in disabled, %s: set-up screen, store unread", when)
+            << false << both << "config" << false << QStringList{} << readAhead;
+    }
 }
 
 void tst_Lumeth::startUp() {
@@ -157,10 +162,13 @@ void tst_Lumeth::startUp() {
     QFETCH(QString, firstScreen);
     QFETCH(bool, signInStarted);
     QFETCH(QStringList, reads);
+    QFETCH(bool, readAhead);
 
     auto configuration =
         std::make_unique<ShellConfiguration>(m_service.baseUrl(), loginEnabled, stored, StorePath::Edition);
     ShellConfiguration* config = configuration.get();
+    if (readAhead)
+        config->readStoredItemsAhead();
     ShellFixture shell(std::move(configuration));
     QCOMPARE(shell.app->currentView(), nullptr);
 
@@ -178,8 +186,9 @@ void tst_Lumeth::startUp() {
     QCOMPARE(switches, 1);
     QCOMPARE(loadingAtFirstScreen, signInStarted);
     QVERIFY(config->store);
-    // The store is read at most once an item at start, only for the credentials, and never on the
+    // One store, read at most once an item at start, only for the credentials, and never on the
     // window's thread.
+    QCOMPARE(config->storesMade, 1);
     QVERIFY(!config->store->readOnWindowThread());
     const QStringList made = config->store->reads();
     for (const QString& item : made)
@@ -236,13 +245,16 @@ void tst_Lumeth::slowStoreAtStart_data() {
     QTest::addColumn<QString>("settledScreen");
     QTest::addColumn<bool>("signIn");
     QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<bool>("readAhead");
     const StoredItems both{{"user", kDemoUser}, {"password", kDemoPassword}};
-    for (const bool shownFirst : {false, true}) {
-        const char* order = shownFirst ? "window shown first, as main does" : "shown after the start";
+    for (const auto& [shownFirst, readAhead] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        const char* order = !shownFirst ? "shown after the start"
+                            : readAhead ? "read ahead of the window, window shown first, as main does"
+                                        : "window shown first";
         QTest::addRow("nothing stored, %s: the login screen", order)
-            << StoredItems{} << "login" << false << shownFirst;
+            << StoredItems{} << "login" << false << shownFirst << readAhead;
         QTest::addRow("credentials, %s: one sign-in, then the set-up screen", order)
-            << both << "config" << true << shownFirst;
+            << both << "config" << true << shownFirst << readAhead;
     }
 }
 
@@ -254,15 +266,19 @@ void tst_Lumeth::slowStoreAtStart() {
     QFETCH(QString, settledScreen);
     QFETCH(bool, signIn);
     QFETCH(bool, shownFirst);
+    QFETCH(bool, readAhead);
 
     QSemaphore held;
+    // Whatever the test's end, the store answers, so that the app can go.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
     auto configuration =
         std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored, StorePath::Edition);
     configuration->storeHeld = &held;
     configuration->storeWaitMs = 150;
+    ShellConfiguration* config = configuration.get();
+    if (readAhead)
+        configuration->readStoredItemsAhead();
     ShellFixture shell(std::move(configuration));
-    // Whatever the test's end, the store answers, so that the app can go.
-    const auto answer = qScopeGuard([&held] { held.release(2); });
     QStringList shown;
     bool loadingAtFirstScreen = false;
     shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
@@ -303,8 +319,10 @@ void tst_Lumeth::slowStoreAtStart() {
 
     QCOMPARE(TestScreen::constructed.value("login"), 1);
     QCOMPARE(TestScreen::wired.value("login"), 1);
-    // The stored sign-in, under way at the first screen, and no second one.
+    // The stored sign-in, under way at the first screen, and no second one; one store read once.
     QCOMPARE(signIns, signIn ? 1 : 0);
+    QCOMPARE(config->storesMade, 1);
+    QCOMPARE(config->store->reads(), (QStringList{QStringLiteral("user"), QStringLiteral("password")}));
     // The first screen and the next one, each once: the host's first rendering, which announces its
     // screen again, came under the splash, before there was one.
     QStringList expected{QStringLiteral("login")};

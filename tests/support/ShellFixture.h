@@ -95,7 +95,9 @@ public:
         , m_stored(std::move(stored))
         , m_path(path) {}
 
+    // The last store made, and how many were made.
     mutable RecordingStore* store = nullptr;
+    mutable int storesMade = 0;
     QSemaphore* storeHeld = nullptr;
     int storeWaitMs = 0;
 
@@ -123,6 +125,7 @@ private:
         for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
             made->setItem(it.key(), it.value());
         store = made.get();
+        ++storesMade;
         return made;
     }
 

@@ -36,7 +36,7 @@ qreal pixelRatio(const QScreen* screen) {
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-QString platformWord() {
+QString readPlatformWord() {
     const QString os = QSysInfo::productType();
     if (os == u"ios")
         return QStringLiteral("IOS");
@@ -47,6 +47,18 @@ QString platformWord() {
     if (os == u"macos" || os == u"osx")
         return QStringLiteral("MAC");
     return QStringLiteral("LNX");
+}
+
+// The system's name and version do not change while the app runs; on Linux, Qt reads them from a
+// file each time they are asked for, and the skins and screens ask for them at every turn.
+const QString& platformWord() {
+    static const QString word = readPlatformWord();
+    return word;
+}
+
+const QString& systemVersion() {
+    static const QString version = platformWord() + u' ' + QSysInfo::productVersion();
+    return version;
 }
 
 } // namespace
@@ -81,7 +93,7 @@ QSize DeviceInfo::applicationSize() {
 QString DeviceInfo::runtimeVersion() {
     if (overrides().version)
         return *overrides().version;
-    return platformWord() + u' ' + QSysInfo::productVersion();
+    return systemVersion();
 }
 
 int DeviceInfo::classifyDpi(double dotsPerInch) {
