@@ -5,6 +5,8 @@
 #include "TestServer.h"
 
 #include <QJsonDocument>
+#include <QSemaphore>
+#include <QThread>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -57,6 +59,56 @@ HttpRequest get(const QString& url) {
     return HttpRequest{HttpRequest::Method::Get, url, {{"Accept", "application/json"}}, {}};
 }
 
+// A listener on a thread of its own, so that the test's thread can block: it tells when the first
+// connection is up and keeps the first line of the request that comes over it.
+class WireWatch : public QThread {
+public:
+    ~WireWatch() override {
+        m_done.release();
+        wait();
+    }
+    [[nodiscard]] quint16 listen() {
+        start();
+        return m_listening.tryAcquire(1, 5000) ? m_port : 0;
+    }
+    // Blocks the calling thread until a client has connected.
+    [[nodiscard]] bool connected(int timeoutMs) { return m_connected.tryAcquire(1, timeoutMs); }
+    // The request line, once it has arrived; empty before.
+    [[nodiscard]] QByteArray firstLine() {
+        if (m_arrived.tryAcquire())
+            m_line = m_firstLine;
+        return m_line;
+    }
+
+protected:
+    void run() override {
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, 0))
+            m_port = server.serverPort();
+        m_listening.release();
+        if (!m_port || !server.waitForNewConnection(10000))
+            return;
+        m_connected.release();
+        QTcpSocket* socket = server.nextPendingConnection();
+        QByteArray received;
+        while (!received.contains("\r\n") && socket->waitForReadyRead(10000))
+            received += socket->readAll();
+        m_firstLine = received.left(received.indexOf("\r\n"));
+        m_arrived.release();
+        // The connection stays open, unanswered, until the test is done with it.
+        m_done.acquire();
+    }
+
+private:
+    quint16 m_port = 0;
+    QByteArray m_firstLine; // written on the listener's thread before m_arrived is released
+    QByteArray m_line;
+    QSemaphore m_listening;
+    QSemaphore m_connected;
+    QSemaphore m_arrived;
+    QSemaphore m_done;
+};
+
 } // namespace
 
 class tst_HttpLoader : public QObject {
@@ -75,6 +127,8 @@ private slots:
     void actingInStatusHandler_data();
     void actingInStatusHandler();
     void abandonReportsNothing();
+    void requestLeavesWithoutTheEventLoop_data();
+    void requestLeavesWithoutTheEventLoop();
 
 private:
     QTemporaryDir m_dir;
@@ -291,6 +345,32 @@ void tst_HttpLoader::abandonReportsNothing() {
 
     QVERIFY(server.releaseHeld());
     QVERIFY(events.order.isEmpty());
+}
+
+void tst_HttpLoader::requestLeavesWithoutTheEventLoop_data() {
+    QTest::addColumn<bool>("post");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("sign-in, with a body") << true << QByteArray("POST /campus/Account HTTP/1.1");
+    QTest::newRow("question list") << false << QByteArray("GET /campus/Account HTTP/1.1");
+}
+
+// What the caller does right after asking (at start: making and painting a whole screen) must not
+// hold the request back: the connection is made at once. Qt takes a body from the asking thread,
+// so a request with one is sent whole when that thread's events next run.
+void tst_HttpLoader::requestLeavesWithoutTheEventLoop() {
+    QFETCH(bool, post);
+    QFETCH(QByteArray, line);
+
+    WireWatch wire;
+    const quint16 port = wire.listen();
+    QVERIFY(port != 0);
+    const QString url = QStringLiteral("http://127.0.0.1:%1/campus/Account").arg(port);
+    HttpLoader loader;
+    loader.load(post ? signIn(url, kPassword) : get(url));
+    // This thread blocks here: none of its events is handled until the connection is up.
+    QVERIFY2(wire.connected(10000), "the request waited for the event loop");
+    QTRY_COMPARE(wire.firstLine(), line);
 }
 
 QTEST_GUILESS_MAIN(tst_HttpLoader)

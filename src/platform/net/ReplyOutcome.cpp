@@ -1,5 +1,6 @@
 #include "platform/net/ReplyOutcome.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -47,9 +48,15 @@ QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
         networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     networkRequest.setTransferTimeout(transferTimeoutMs);
-    if (request.method == HttpRequest::Method::Post)
-        return manager.post(networkRequest, request.body);
-    return manager.get(networkRequest);
+    if (request.method == HttpRequest::Method::Get)
+        return manager.get(networkRequest);
+    QNetworkReply* reply = manager.post(networkRequest, request.body);
+    // Qt starts a request with a body only when this thread's event loop next runs, which can be a
+    // whole screen later (at start, the stored sign-in waited for the login screen to be made and
+    // painted before its connection was even opened). Started here, its connection is made while the
+    // caller goes on; Qt still takes the body from this thread at its next event. A GET starts at once.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    return reply;
 }
 
 void discard(QNetworkReply* reply, const QObject* listener) {

@@ -20,7 +20,8 @@ namespace lumeth::net_detail {
 [[nodiscard]] QString failureReason(const QNetworkReply* reply);
 [[nodiscard]] HttpHeaders headersOf(const QNetworkReply* reply);
 
-// Starts the request with its transfer time-out.
+// Starts the request with its transfer time-out; its connection is on its way when this returns,
+// whatever the caller's thread does next.
 [[nodiscard]] QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
                                    int transferTimeoutMs);
 
