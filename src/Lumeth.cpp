@@ -95,6 +95,10 @@ void Lumeth::createChildren() {
 
 void Lumeth::splashPaintedHandler() {
     createShell();
+    // The window has nothing to do until the stored sign-in arrives: the first screen, the login
+    // screen of an edition with sign-in, is made meanwhile, and its visit then only shows it.
+    if (!m_storeRead && m_specificConstants && m_specificConstants->IS_LOGIN_ENABLED())
+        m_vm->prepare(Constants::LOGIN_SCREEN);
     loadConfigWhenReady();
 }
 

@@ -56,6 +56,12 @@ void ViewManager::setScreenFactory(const QString& name, ScreenFactory factory) {
     m_slots[name].factory = std::move(factory);
 }
 
+void ViewManager::prepare(const QString& name) {
+    const auto slot = m_slots.find(name);
+    if (slot != m_slots.end() && !slot->screen && slot->factory)
+        slot->screen = slot->factory();
+}
+
 void ViewManager::navigateTo(const QString& name) {
     const auto slot = m_slots.find(name);
     if (slot == m_slots.end() || (!slot->screen && !slot->factory)) {

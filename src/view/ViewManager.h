@@ -38,8 +38,11 @@ public:
     void navigateTo(const QString& name) override;
 
     [[nodiscard]] PravikView* currentView() const { return m_currentView; }
-    // The screen in the slot of name, nullptr until its first visit.
+    // The screen in the slot of name, nullptr until it is made: at its first visit, or before.
     [[nodiscard]] PravikView* screen(const QString& name) const;
+    // Makes the screen of name ahead of its first visit, which then only has to show it. It is wired
+    // and initialised when it arrives, as a screen made at its visit is.
+    void prepare(const QString& name);
 
     // The class behind a slot: the app's screens come from the screen table; tests give their own.
     void setScreenFactory(const QString& name, ScreenFactory factory);

@@ -269,8 +269,6 @@ void tst_Lumeth::slowStoreAtStart() {
     QFETCH(bool, readAhead);
 
     QSemaphore held;
-    // Whatever the test's end, the store answers, so that the app can go.
-    const auto answer = qScopeGuard([&held] { held.release(2); });
     auto configuration =
         std::make_unique<ShellConfiguration>(m_service.baseUrl(), true, stored, StorePath::Edition);
     configuration->storeHeld = &held;
@@ -279,6 +277,8 @@ void tst_Lumeth::slowStoreAtStart() {
     if (readAhead)
         configuration->readStoredItemsAhead();
     ShellFixture shell(std::move(configuration));
+    // Whatever the test's end, the store answers before the app goes, which waits for its reads.
+    const auto answer = qScopeGuard([&held] { held.release(2); });
     QStringList shown;
     bool loadingAtFirstScreen = false;
     shell.app->addEventListener(QString::fromLatin1(ViewManager::CURRENT_VIEW_CHANGED), nullptr,
@@ -307,6 +307,10 @@ void tst_Lumeth::slowStoreAtStart() {
     QCOMPARE(shell.app->currentView(), nullptr);
     QVERIFY(shell.app->splash()->isVisible());
     QCOMPARE(shell.app->childAt(shell.app->rect().center()), shell.app->splash());
+    // The window's thread has nothing else to do meanwhile: the first screen is made, and waits
+    // unwired for the items.
+    QCOMPARE(TestScreen::constructed.value("login"), 1);
+    QCOMPARE(TestScreen::wired.value("login"), 0);
 
     held.release(2);
     QTRY_VERIFY(!shown.isEmpty());
