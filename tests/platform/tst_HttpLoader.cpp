@@ -5,12 +5,12 @@
 #include "TestServer.h"
 
 #include <QJsonDocument>
-#include <QSemaphore>
-#include <QThread>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using lumeth::HttpHeaders;
 using lumeth::HttpLoader;
